@@ -1,0 +1,3 @@
+import { initI18n } from "@/utils/i18n";
+
+initI18n("en");
