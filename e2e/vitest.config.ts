@@ -1,0 +1,14 @@
+import { defineConfig } from "vitest/config";
+
+// Browser tests drive Debian's Chromium against a freshly started local service.
+export default defineConfig({
+  test: {
+    include: ["e2e/tests/**/*.e2e.ts"],
+    environment: "node",
+    testTimeout: 60_000,
+    hookTimeout: 60_000,
+    // Each file starts its own service and browser; two cores is the budget.
+    maxWorkers: 2,
+    minWorkers: 1,
+  },
+});
