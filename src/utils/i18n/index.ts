@@ -38,6 +38,7 @@ export function initI18n(language?: Language): typeof i18n {
     defaultNS: NAMESPACE,
     interpolation: { escapeValue: false },
     initAsync: false,
+    showSupportNotice: false,
   });
   return i18n;
 }
