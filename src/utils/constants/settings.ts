@@ -56,7 +56,9 @@ export function firebaseConfig(): Record<string, string> | null {
   if (FIREBASE_CONFIG === "") return null;
   try {
     const parsed: unknown = JSON.parse(FIREBASE_CONFIG);
-    return parsed !== null && typeof parsed === "object" ? (parsed as Record<string, string>) : null;
+    return parsed !== null && typeof parsed === "object"
+      ? (parsed as Record<string, string>)
+      : null;
   } catch {
     console.warn("FIREBASE_CONFIG is not valid JSON; push messaging stays off");
     return null;

@@ -1,6 +1,12 @@
 import i18n from "i18next";
 import { initReactI18next } from "react-i18next";
-import { FALLBACK_LANGUAGE, LANGUAGES, NAMESPACE, browserLanguage, type Language } from "./languages";
+import {
+  FALLBACK_LANGUAGE,
+  LANGUAGES,
+  NAMESPACE,
+  browserLanguage,
+  type Language,
+} from "./languages";
 import en from "@/locales/en/global.json";
 import es from "@/locales/es/global.json";
 import fr from "@/locales/fr/global.json";
