@@ -1,0 +1,45 @@
+import { gql } from "graphql-tag";
+
+export const PROJECT_DATA = gql`
+  fragment projectData on Project {
+    id
+    name
+    isPersonal
+    logo
+    color
+    position
+    updated
+    unread
+    lastMessage
+    createdAt
+    users {
+      id
+      firstname
+      lastname
+      profileImg
+      email
+      isAuth
+    }
+  }
+`;
+
+export const GET_PROJECTS = gql`
+  query GetProjects {
+    getProjects {
+      ...projectData
+    }
+  }
+  ${PROJECT_DATA}
+`;
+
+// Answered without a session: the invitation page names the space.
+export const GET_PROJECT_BASIC = gql`
+  query GetProjectBasic($id: ID!) {
+    getProjectBasic(id: $id) {
+      id
+      name
+      logo
+      color
+    }
+  }
+`;
