@@ -1,0 +1,838 @@
+export type Maybe<T> = T | null;
+export type InputMaybe<T> = T | null;
+export type Exact<T extends { [key: string]: unknown }> = { [K in keyof T]: T[K] };
+export type MakeOptional<T, K extends keyof T> = Omit<T, K> & { [SubKey in K]?: Maybe<T[SubKey]> };
+export type MakeMaybe<T, K extends keyof T> = Omit<T, K> & { [SubKey in K]: Maybe<T[SubKey]> };
+export type MakeEmpty<T extends { [key: string]: unknown }, K extends keyof T> = { [_ in K]?: never };
+export type Incremental<T> = T | { [P in keyof T]?: P extends ' $fragmentName' | '__typename' ? T[P] : never };
+/** All built-in and custom scalars, mapped to their actual values */
+export type Scalars = {
+  ID: { input: string; output: string; }
+  String: { input: string; output: string; }
+  Boolean: { input: boolean; output: boolean; }
+  Int: { input: number; output: number; }
+  Float: { input: number; output: number; }
+  /** An instant as ISO-8601 text, e.g. 2026-02-17T09:30:00.000Z. */
+  DateTime: { input: string; output: string; }
+  /** Free-form JSON value (objects, lists, texts, numbers). */
+  JSON: { input: unknown; output: unknown; }
+  /** Binary data (a collaborative document state) carried as base64 text. */
+  Uint8Array: { input: string; output: string; }
+};
+
+export type Attendee = {
+  __typename?: 'Attendee';
+  attendeeId?: Maybe<Scalars['String']['output']>;
+  externalUserId?: Maybe<Scalars['String']['output']>;
+  joinToken?: Maybe<Scalars['String']['output']>;
+};
+
+/** Session result of the sign-in family of operations; the cookies carry the session, the token serves the mobile hand-off. */
+export type AuthResult = {
+  __typename?: 'AuthResult';
+  token?: Maybe<Scalars['String']['output']>;
+  user?: Maybe<User>;
+};
+
+export type ConversationAi = {
+  __typename?: 'ConversationAi';
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  id: Scalars['ID']['output'];
+  lastMessage?: Maybe<Scalars['DateTime']['output']>;
+  name?: Maybe<Scalars['String']['output']>;
+  type?: Maybe<Scalars['String']['output']>;
+};
+
+/** A person to invite by e-mail. */
+export type Employee = {
+  email: Scalars['String']['input'];
+  firstname?: InputMaybe<Scalars['String']['input']>;
+  lastname?: InputMaybe<Scalars['String']['input']>;
+};
+
+/** A mention inside a message; start and end (exclusive) index its plain text. */
+export type Entity = {
+  __typename?: 'Entity';
+  end?: Maybe<Scalars['Int']['output']>;
+  id: Scalars['ID']['output'];
+  idMention?: Maybe<Scalars['ID']['output']>;
+  label?: Maybe<Scalars['String']['output']>;
+  start?: Maybe<Scalars['Int']['output']>;
+  /** The kind of record mentioned: user, task, space, doc or file. */
+  type?: Maybe<Scalars['String']['output']>;
+};
+
+export type EntityInput = {
+  end?: InputMaybe<Scalars['Int']['input']>;
+  idMention?: InputMaybe<Scalars['ID']['input']>;
+  label?: InputMaybe<Scalars['String']['input']>;
+  start?: InputMaybe<Scalars['Int']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+};
+
+/** A calendar event. */
+export type Event = {
+  __typename?: 'Event';
+  author?: Maybe<User>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  description?: Maybe<Scalars['String']['output']>;
+  endDate?: Maybe<Scalars['DateTime']['output']>;
+  /** E-mail addresses of outside guests. */
+  guests?: Maybe<Array<Maybe<Scalars['String']['output']>>>;
+  id: Scalars['ID']['output'];
+  location?: Maybe<Scalars['String']['output']>;
+  /** The room of an online meeting. */
+  meet?: Maybe<Meetingroom>;
+  project?: Maybe<Project>;
+  /** No, Daily, Weekly, Monthly or Weekdays. */
+  recurring?: Maybe<Scalars['String']['output']>;
+  startDate?: Maybe<Scalars['DateTime']['output']>;
+  team?: Maybe<Team>;
+  title?: Maybe<Scalars['String']['output']>;
+  type?: Maybe<Scalars['String']['output']>;
+  updatedAt?: Maybe<Scalars['DateTime']['output']>;
+  usersAccepted?: Maybe<Array<Maybe<User>>>;
+  usersInvited?: Maybe<Array<Maybe<User>>>;
+  usersRejected?: Maybe<Array<Maybe<User>>>;
+};
+
+/** An agenda item from a synchronised outside calendar, or a task with a due date (calendar tasks, location the task id). */
+export type EventCalendar = {
+  __typename?: 'EventCalendar';
+  calendar?: Maybe<Scalars['String']['output']>;
+  description?: Maybe<Scalars['String']['output']>;
+  end?: Maybe<Scalars['String']['output']>;
+  endDate?: Maybe<Scalars['DateTime']['output']>;
+  location?: Maybe<Scalars['String']['output']>;
+  project?: Maybe<Project>;
+  /** ISO text; a date alone for all-day items. */
+  start?: Maybe<Scalars['String']['output']>;
+  startDate?: Maybe<Scalars['DateTime']['output']>;
+  title?: Maybe<Scalars['String']['output']>;
+};
+
+/** An uploaded file. */
+export type File = {
+  __typename?: 'File';
+  author?: Maybe<User>;
+  /** Small preview image as a data URL. */
+  base64?: Maybe<Scalars['String']['output']>;
+  /** media, document or story. */
+  category?: Maybe<Scalars['String']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  /** Seconds of audio or video. */
+  duration?: Maybe<Scalars['Int']['output']>;
+  folder?: Maybe<Folder>;
+  id: Scalars['ID']['output'];
+  /** Storage path the file was uploaded to. */
+  location?: Maybe<Scalars['String']['output']>;
+  name?: Maybe<Scalars['String']['output']>;
+  privat?: Maybe<Privat>;
+  project?: Maybe<Project>;
+  /** Reachable by a public link. */
+  shared?: Maybe<Scalars['Boolean']['output']>;
+  /** Bytes. */
+  size?: Maybe<Scalars['Float']['output']>;
+  task?: Maybe<Task>;
+  /** MIME type. */
+  type?: Maybe<Scalars['String']['output']>;
+  updatedAt?: Maybe<Scalars['DateTime']['output']>;
+  url?: Maybe<Scalars['String']['output']>;
+};
+
+/** A stored file's details, kept inside another record (a user's resume). */
+export type FileDetails = {
+  __typename?: 'FileDetails';
+  location?: Maybe<Scalars['String']['output']>;
+  name?: Maybe<Scalars['String']['output']>;
+  size?: Maybe<Scalars['Float']['output']>;
+  type?: Maybe<Scalars['String']['output']>;
+  url?: Maybe<Scalars['String']['output']>;
+};
+
+export type FileInput = {
+  location?: InputMaybe<Scalars['String']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  size?: InputMaybe<Scalars['Float']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+  url?: InputMaybe<Scalars['String']['input']>;
+};
+
+/** A folder of files or docs. */
+export type Folder = {
+  __typename?: 'Folder';
+  id: Scalars['ID']['output'];
+  /** Nesting depth. */
+  level?: Maybe<Scalars['Int']['output']>;
+  name?: Maybe<Scalars['String']['output']>;
+  project?: Maybe<Project>;
+  task?: Maybe<Task>;
+  /** The view the folder belongs to: files or docs. */
+  type?: Maybe<Scalars['String']['output']>;
+  /** The parent folder; null for a root folder. */
+  upfolder?: Maybe<Folder>;
+};
+
+/** A connected GitHub account. */
+export type GithubInstallation = {
+  __typename?: 'GithubInstallation';
+  accountId?: Maybe<Scalars['Int']['output']>;
+  accountLogin?: Maybe<Scalars['String']['output']>;
+  autoLinkByTaskId?: Maybe<Scalars['Boolean']['output']>;
+  createTasksFromIssues?: Maybe<Scalars['Boolean']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  id: Scalars['ID']['output'];
+  installationId?: Maybe<Scalars['Int']['output']>;
+  issuesProjectId?: Maybe<Scalars['ID']['output']>;
+  repositories?: Maybe<Array<Maybe<GithubRepository>>>;
+  syncPrStatus?: Maybe<Scalars['Boolean']['output']>;
+  targetType?: Maybe<Scalars['String']['output']>;
+  updatedAt?: Maybe<Scalars['DateTime']['output']>;
+};
+
+export type GithubLink = {
+  __typename?: 'GithubLink';
+  branch?: Maybe<Scalars['String']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  githubId?: Maybe<Scalars['String']['output']>;
+  id: Scalars['ID']['output'];
+  metadata?: Maybe<Scalars['JSON']['output']>;
+  number?: Maybe<Scalars['Int']['output']>;
+  state?: Maybe<Scalars['String']['output']>;
+  title?: Maybe<Scalars['String']['output']>;
+  /** PR or COMMIT. */
+  type?: Maybe<Scalars['String']['output']>;
+  url?: Maybe<Scalars['String']['output']>;
+};
+
+export type GithubRepository = {
+  __typename?: 'GithubRepository';
+  fullName?: Maybe<Scalars['String']['output']>;
+  htmlUrl?: Maybe<Scalars['String']['output']>;
+  id: Scalars['ID']['output'];
+  project?: Maybe<Project>;
+};
+
+/** A guest asking to enter a meeting room without an account. */
+export type InvitedUser = {
+  __typename?: 'InvitedUser';
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  id: Scalars['ID']['output'];
+  name?: Maybe<Scalars['String']['output']>;
+  /** pending, accepted or rejected. */
+  state?: Maybe<Scalars['String']['output']>;
+};
+
+/** A task estimate. */
+export type Length = {
+  __typename?: 'Length';
+  days?: Maybe<Scalars['Int']['output']>;
+  hours?: Maybe<Scalars['Int']['output']>;
+  minutes?: Maybe<Scalars['Int']['output']>;
+  weeks?: Maybe<Scalars['Int']['output']>;
+};
+
+export type LengthInput = {
+  days?: InputMaybe<Scalars['Int']['input']>;
+  hours?: InputMaybe<Scalars['Int']['input']>;
+  minutes?: InputMaybe<Scalars['Int']['input']>;
+  weeks?: InputMaybe<Scalars['Int']['input']>;
+};
+
+export type MediaPlacement = {
+  __typename?: 'MediaPlacement';
+  audioHostUrl?: Maybe<Scalars['String']['output']>;
+  screenDataUrl?: Maybe<Scalars['String']['output']>;
+  screenSharingUrl?: Maybe<Scalars['String']['output']>;
+  screenViewingUrl?: Maybe<Scalars['String']['output']>;
+  signalingUrl?: Maybe<Scalars['String']['output']>;
+  turnControlUrl?: Maybe<Scalars['String']['output']>;
+};
+
+export type Meeting = {
+  __typename?: 'Meeting';
+  externalMeetingId?: Maybe<Scalars['String']['output']>;
+  mediaPlacement?: Maybe<MediaPlacement>;
+  mediaRegion?: Maybe<Scalars['String']['output']>;
+  meetingId?: Maybe<Scalars['String']['output']>;
+};
+
+/** A persistent video meeting room with its own chat. */
+export type Meetingroom = {
+  __typename?: 'Meetingroom';
+  author?: Maybe<User>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  id: Scalars['ID']['output'];
+  lastMessage?: Maybe<Scalars['DateTime']['output']>;
+  name?: Maybe<Scalars['String']['output']>;
+  team?: Maybe<Team>;
+  unread?: Maybe<Scalars['Int']['output']>;
+  updated?: Maybe<Scalars['DateTime']['output']>;
+  updatedAt?: Maybe<Scalars['DateTime']['output']>;
+};
+
+/** One chat message. */
+export type Message = {
+  __typename?: 'Message';
+  author?: Maybe<User>;
+  /** Editor blocks as JSON text; older messages are plain text. */
+  body?: Maybe<Scalars['String']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  deleted?: Maybe<Scalars['Boolean']['output']>;
+  entities?: Maybe<Array<Maybe<Entity>>>;
+  file?: Maybe<File>;
+  id: Scalars['ID']['output'];
+  meetingroom?: Maybe<Meetingroom>;
+  /** The message replied to. */
+  parent?: Maybe<Message>;
+  privat?: Maybe<Privat>;
+  project?: Maybe<Project>;
+  reactions?: Maybe<Array<Maybe<Reaction>>>;
+  replies?: Maybe<Array<Maybe<Message>>>;
+  task?: Maybe<Task>;
+  /** text, file, Activity or videoactivity. */
+  type?: Maybe<Scalars['String']['output']>;
+};
+
+export type MessageAi = {
+  __typename?: 'MessageAi';
+  body?: Maybe<Scalars['String']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  id: Scalars['ID']['output'];
+  type?: Maybe<Scalars['String']['output']>;
+};
+
+export type Mutation = {
+  __typename?: 'Mutation';
+  login?: Maybe<AuthResult>;
+  logout?: Maybe<Scalars['Boolean']['output']>;
+  refreshToken?: Maybe<AuthResult>;
+};
+
+
+export type MutationLoginArgs = {
+  email: Scalars['String']['input'];
+  password?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+};
+
+export type Notification = {
+  __typename?: 'Notification';
+  author?: Maybe<User>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  description?: Maybe<Scalars['String']['output']>;
+  doc?: Maybe<Wall>;
+  event?: Maybe<Event>;
+  file?: Maybe<File>;
+  id: Scalars['ID']['output'];
+  marked?: Maybe<Scalars['Boolean']['output']>;
+  meetingroom?: Maybe<Meetingroom>;
+  privat?: Maybe<Privat>;
+  project?: Maybe<Project>;
+  read?: Maybe<Scalars['Boolean']['output']>;
+  task?: Maybe<Task>;
+  /** Its prefix tells the kind: mentions, reaction, file, task, doc, space, event. */
+  type?: Maybe<Scalars['String']['output']>;
+};
+
+export type OnboardingChecklist = {
+  __typename?: 'OnboardingChecklist';
+  askAiForHelp?: Maybe<Scalars['Boolean']['output']>;
+  checkoutAiAgents?: Maybe<Scalars['Boolean']['output']>;
+  dismissed?: Maybe<Scalars['Boolean']['output']>;
+  downloadApp?: Maybe<Scalars['Boolean']['output']>;
+  inviteTeam?: Maybe<Scalars['Boolean']['output']>;
+  joinCommunity?: Maybe<Scalars['Boolean']['output']>;
+  learnBasics?: Maybe<Scalars['Boolean']['output']>;
+  personalizePlatform?: Maybe<Scalars['Boolean']['output']>;
+};
+
+export type OnboardingChecklistInput = {
+  askAiForHelp?: InputMaybe<Scalars['Boolean']['input']>;
+  checkoutAiAgents?: InputMaybe<Scalars['Boolean']['input']>;
+  dismissed?: InputMaybe<Scalars['Boolean']['input']>;
+  downloadApp?: InputMaybe<Scalars['Boolean']['input']>;
+  inviteTeam?: InputMaybe<Scalars['Boolean']['input']>;
+  joinCommunity?: InputMaybe<Scalars['Boolean']['input']>;
+  learnBasics?: InputMaybe<Scalars['Boolean']['input']>;
+  personalizePlatform?: InputMaybe<Scalars['Boolean']['input']>;
+};
+
+/** A private conversation between the user and others. */
+export type Privat = {
+  __typename?: 'Privat';
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  id: Scalars['ID']['output'];
+  /** The conversation can no longer receive messages. */
+  inactive?: Maybe<Scalars['Boolean']['output']>;
+  lastMessage?: Maybe<Scalars['DateTime']['output']>;
+  logo?: Maybe<Scalars['String']['output']>;
+  name?: Maybe<Scalars['String']['output']>;
+  unread?: Maybe<Scalars['Int']['output']>;
+  updated?: Maybe<Scalars['DateTime']['output']>;
+  users?: Maybe<Array<Maybe<User>>>;
+};
+
+/** A space: the container of tasks, docs, files and a group chat. */
+export type Project = {
+  __typename?: 'Project';
+  /** CSS hex colour. */
+  color?: Maybe<Scalars['String']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  description?: Maybe<Scalars['String']['output']>;
+  id: Scalars['ID']['output'];
+  isPersonal?: Maybe<Scalars['Boolean']['output']>;
+  /** Short upper-case code used in branch names. */
+  key?: Maybe<Scalars['String']['output']>;
+  /** Date-time of the newest message. */
+  lastMessage?: Maybe<Scalars['DateTime']['output']>;
+  /** First letters of the name, shown without a logo. */
+  letter?: Maybe<Scalars['String']['output']>;
+  /** Image URL. */
+  logo?: Maybe<Scalars['String']['output']>;
+  name?: Maybe<Scalars['String']['output']>;
+  /** The user's sidebar order, ascending. */
+  position?: Maybe<Scalars['Float']['output']>;
+  type?: Maybe<Scalars['String']['output']>;
+  /** Messages the current user has not seen. */
+  unread?: Maybe<Scalars['Int']['output']>;
+  /** When the current user last viewed the space's chat. */
+  updated?: Maybe<Scalars['DateTime']['output']>;
+  updatedAt?: Maybe<Scalars['DateTime']['output']>;
+  /** Members and pending invitees. */
+  users?: Maybe<Array<Maybe<User>>>;
+};
+
+export type Query = {
+  __typename?: 'Query';
+  getMeetingroom?: Maybe<Meetingroom>;
+  getMeetingrooms?: Maybe<Array<Maybe<Meetingroom>>>;
+  getPrivats?: Maybe<Array<Maybe<Privat>>>;
+  getProjectBasic?: Maybe<Project>;
+  getProjects?: Maybe<Array<Maybe<Project>>>;
+  getTeam?: Maybe<Team>;
+  getTeamData?: Maybe<Team>;
+  getTeams?: Maybe<Array<Maybe<Team>>>;
+  getUser?: Maybe<User>;
+  getUserBasic?: Maybe<User>;
+  getUsers?: Maybe<Array<Maybe<User>>>;
+};
+
+
+export type QueryGetMeetingroomArgs = {
+  meetingroom: Scalars['ID']['input'];
+};
+
+
+export type QueryGetProjectBasicArgs = {
+  id: Scalars['ID']['input'];
+};
+
+
+export type QueryGetTeamDataArgs = {
+  doc?: InputMaybe<Scalars['ID']['input']>;
+  file?: InputMaybe<Scalars['ID']['input']>;
+  meetingroom?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type QueryGetUserBasicArgs = {
+  id: Scalars['ID']['input'];
+};
+
+
+export type QueryGetUsersArgs = {
+  auth?: InputMaybe<Scalars['Boolean']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  task?: InputMaybe<Scalars['ID']['input']>;
+};
+
+export type Reaction = {
+  __typename?: 'Reaction';
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  emoji?: Maybe<Scalars['String']['output']>;
+  id: Scalars['ID']['output'];
+  message?: Maybe<Message>;
+  user?: Maybe<User>;
+};
+
+/** An AI progress report of a space. */
+export type Report = {
+  __typename?: 'Report';
+  /** Markdown. */
+  content?: Maybe<Scalars['String']['output']>;
+  dateEnd?: Maybe<Scalars['String']['output']>;
+  dateStart?: Maybe<Scalars['String']['output']>;
+  id: Scalars['ID']['output'];
+  space?: Maybe<Project>;
+};
+
+/** One search hit. */
+export type SearchResult = {
+  __typename?: 'SearchResult';
+  color?: Maybe<Scalars['String']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  description?: Maybe<Scalars['String']['output']>;
+  emoji?: Maybe<Scalars['String']['output']>;
+  id: Scalars['ID']['output'];
+  /** A path in the client. */
+  link?: Maybe<Scalars['String']['output']>;
+  logo?: Maybe<Scalars['String']['output']>;
+  messageId?: Maybe<Scalars['ID']['output']>;
+  /** task_comment, meeting, space, chat, ai or other. */
+  messageType?: Maybe<Scalars['String']['output']>;
+  /** The space id. */
+  project?: Maybe<Scalars['ID']['output']>;
+  projectColor?: Maybe<Scalars['String']['output']>;
+  projectLogo?: Maybe<Scalars['String']['output']>;
+  projectTitle?: Maybe<Scalars['String']['output']>;
+  title?: Maybe<Scalars['String']['output']>;
+  /** Task, Workspace (a doc), File, Message, Users or another kind with a link. */
+  type?: Maybe<Scalars['String']['output']>;
+};
+
+/** One named switch of a user. */
+export type Setting = {
+  __typename?: 'Setting';
+  active?: Maybe<Scalars['Boolean']['output']>;
+  id: Scalars['ID']['output'];
+  name?: Maybe<Scalars['String']['output']>;
+};
+
+/** One state (board column) of a space. */
+export type StateProject = {
+  __typename?: 'StateProject';
+  /** Colour index 1 to 12. */
+  icon?: Maybe<Scalars['Int']['output']>;
+  id: Scalars['ID']['output'];
+  /** Column order, ascending. */
+  position?: Maybe<Scalars['Int']['output']>;
+  project?: Maybe<Project>;
+  /** The label. */
+  value?: Maybe<Scalars['String']['output']>;
+};
+
+/** A label of tasks; with isSprint it is a list. */
+export type Tag = {
+  __typename?: 'Tag';
+  color?: Maybe<Scalars['String']['output']>;
+  id: Scalars['ID']['output'];
+  isSprint?: Maybe<Scalars['Boolean']['output']>;
+  name?: Maybe<Scalars['String']['output']>;
+  project?: Maybe<Project>;
+  tasks?: Maybe<Array<Maybe<Task>>>;
+};
+
+/** A unit of work in a space. */
+export type Task = {
+  __typename?: 'Task';
+  author?: Maybe<User>;
+  color?: Maybe<Scalars['String']['output']>;
+  completedAt?: Maybe<Scalars['DateTime']['output']>;
+  /** Image URL. */
+  cover?: Maybe<Scalars['String']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  deadline?: Maybe<Scalars['DateTime']['output']>;
+  /** Editor blocks as JSON text. */
+  description?: Maybe<Scalars['String']['output']>;
+  files?: Maybe<Array<Maybe<File>>>;
+  followers?: Maybe<Array<Maybe<User>>>;
+  githubLinks?: Maybe<Array<Maybe<GithubLink>>>;
+  /** The body is stored as a collaborative document state. */
+  hasYjsState?: Maybe<Scalars['Boolean']['output']>;
+  id: Scalars['ID']['output'];
+  /** The task's number within its space. */
+  idCode?: Maybe<Scalars['String']['output']>;
+  lastMessage?: Maybe<Scalars['DateTime']['output']>;
+  length?: Maybe<Length>;
+  /** First two characters of the name. */
+  letter?: Maybe<Scalars['String']['output']>;
+  logo?: Maybe<Scalars['String']['output']>;
+  messages?: Maybe<Array<Maybe<Message>>>;
+  name?: Maybe<Scalars['String']['output']>;
+  parentTask?: Maybe<Task>;
+  positionAsignee?: Maybe<Scalars['Float']['output']>;
+  positionDuedate?: Maybe<Scalars['Float']['output']>;
+  positionSection?: Maybe<Scalars['Float']['output']>;
+  /** 0 low, 1 normal, 2 high, 3 urgent. */
+  priority?: Maybe<Scalars['Int']['output']>;
+  project?: Maybe<Project>;
+  recurrentAmount?: Maybe<Scalars['Int']['output']>;
+  recurrentFrequency?: Maybe<Scalars['String']['output']>;
+  route?: Maybe<Scalars['String']['output']>;
+  sprint?: Maybe<Tag>;
+  /** A second state value carried unchanged by the client. */
+  state?: Maybe<Scalars['String']['output']>;
+  stateProject?: Maybe<StateProject>;
+  subtasks?: Maybe<Array<Maybe<Task>>>;
+  tags?: Maybe<Array<Maybe<Tag>>>;
+  /** Sum of the entries' durations, in seconds. */
+  totalTrackedTime?: Maybe<Scalars['Int']['output']>;
+  trackingTimes?: Maybe<Array<Maybe<TrackingTime>>>;
+  unread?: Maybe<Scalars['Int']['output']>;
+  updated?: Maybe<Scalars['DateTime']['output']>;
+  updatedAt?: Maybe<Scalars['DateTime']['output']>;
+  /** Order among sibling subtasks. */
+  userPosition?: Maybe<Scalars['Float']['output']>;
+  users?: Maybe<Array<Maybe<User>>>;
+};
+
+/** A workspace the user belongs to. */
+export type Team = {
+  __typename?: 'Team';
+  ambientAnswers?: Maybe<Scalars['Boolean']['output']>;
+  brainMention?: Maybe<Scalars['Boolean']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  id: Scalars['ID']['output'];
+  /** Everyone who belongs to or was invited to the team. */
+  invited?: Maybe<Array<Maybe<User>>>;
+  /** Image URL. */
+  logo?: Maybe<Scalars['String']['output']>;
+  name?: Maybe<Scalars['String']['output']>;
+  onboarding?: Maybe<TeamOnboarding>;
+  reportsAi?: Maybe<Scalars['Boolean']['output']>;
+  /** Bytes of files stored by the team. */
+  storage?: Maybe<Scalars['Float']['output']>;
+  /** The team's slug; app is the shared default origin. */
+  url?: Maybe<Scalars['String']['output']>;
+  /** Active members. */
+  users?: Maybe<Array<Maybe<User>>>;
+};
+
+export type TeamOnboarding = {
+  __typename?: 'TeamOnboarding';
+  configureWorkspace?: Maybe<Scalars['Boolean']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  currentTools?: Maybe<Array<Maybe<Scalars['String']['output']>>>;
+  /** True once the welcome dialog has been shown for this team. */
+  initialModal?: Maybe<Scalars['Boolean']['output']>;
+  interestedFeatures?: Maybe<Array<Maybe<Scalars['String']['output']>>>;
+  role?: Maybe<Scalars['String']['output']>;
+  setupWorkspace?: Maybe<Scalars['Boolean']['output']>;
+  teamSize?: Maybe<Scalars['String']['output']>;
+  updatedAt?: Maybe<Scalars['DateTime']['output']>;
+  workType?: Maybe<Array<Maybe<Scalars['String']['output']>>>;
+};
+
+export type TeamOnboardingInput = {
+  configureWorkspace?: InputMaybe<Scalars['Boolean']['input']>;
+  currentTools?: InputMaybe<Array<InputMaybe<Scalars['String']['input']>>>;
+  initialModal?: InputMaybe<Scalars['Boolean']['input']>;
+  interestedFeatures?: InputMaybe<Array<InputMaybe<Scalars['String']['input']>>>;
+  role?: InputMaybe<Scalars['String']['input']>;
+  setupWorkspace?: InputMaybe<Scalars['Boolean']['input']>;
+  teamSize?: InputMaybe<Scalars['String']['input']>;
+  workType?: InputMaybe<Array<InputMaybe<Scalars['String']['input']>>>;
+};
+
+/** A time entry. */
+export type TrackingTime = {
+  __typename?: 'TrackingTime';
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  description?: Maybe<Scalars['String']['output']>;
+  /** Seconds. */
+  duration?: Maybe<Scalars['Int']['output']>;
+  id: Scalars['ID']['output'];
+  startTime?: Maybe<Scalars['DateTime']['output']>;
+  task?: Maybe<Task>;
+  user?: Maybe<User>;
+};
+
+/** A person with an account. */
+export type User = {
+  __typename?: 'User';
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  currency?: Maybe<Scalars['String']['output']>;
+  description?: Maybe<Scalars['String']['output']>;
+  /** Set once the user has the mobile app on a phone. */
+  deviceId?: Maybe<Scalars['String']['output']>;
+  email?: Maybe<Scalars['String']['output']>;
+  firstname?: Maybe<Scalars['String']['output']>;
+  id: Scalars['ID']['output'];
+  /** True once the account is confirmed (user lists only). */
+  isAuth?: Maybe<Scalars['Boolean']['output']>;
+  /** Interface language code: en, es, fr, it, pt, de, vi, ja, ko or cs. */
+  language?: Maybe<Scalars['String']['output']>;
+  lastname?: Maybe<Scalars['String']['output']>;
+  /** False until the first visit has been recorded. */
+  logged?: Maybe<Scalars['Boolean']['output']>;
+  /** Sign-in method: google, apple or another value for e-mail sign-up. */
+  login?: Maybe<Scalars['String']['output']>;
+  onboardingChecklist?: Maybe<OnboardingChecklist>;
+  /** Image URL. */
+  profileImg?: Maybe<Scalars['String']['output']>;
+  rate?: Maybe<Scalars['Int']['output']>;
+  resume?: Maybe<FileDetails>;
+  /** Role the user gave during onboarding. */
+  role?: Maybe<Scalars['String']['output']>;
+  settings?: Maybe<Array<Maybe<Setting>>>;
+  /** The user's current team. */
+  team?: Maybe<Team>;
+  /** Sidebar colour theme id; null means default. */
+  theme?: Maybe<Scalars['String']['output']>;
+};
+
+/** A live call. */
+export type Videocall = {
+  __typename?: 'Videocall';
+  /** The current user's seat in the meeting. */
+  attendee?: Maybe<Attendee>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  finishedAt?: Maybe<Scalars['DateTime']['output']>;
+  id: Scalars['ID']['output'];
+  meeting?: Maybe<Meeting>;
+  meetingroom?: Maybe<Meetingroom>;
+  name?: Maybe<Scalars['String']['output']>;
+  privat?: Maybe<Privat>;
+  project?: Maybe<Project>;
+  task?: Maybe<Task>;
+  updatedAt?: Maybe<Scalars['DateTime']['output']>;
+  /** People in the call; none means the call is over. */
+  users?: Maybe<Array<Maybe<User>>>;
+};
+
+/** A doc. */
+export type Wall = {
+  __typename?: 'Wall';
+  author?: Maybe<User>;
+  /** Image URL. */
+  cover?: Maybe<Scalars['String']['output']>;
+  createdAt?: Maybe<Scalars['DateTime']['output']>;
+  /** Editor blocks as JSON text, or the URL of an embedded document. */
+  description?: Maybe<Scalars['String']['output']>;
+  emoji?: Maybe<Scalars['String']['output']>;
+  folder?: Maybe<Folder>;
+  hasYjsState?: Maybe<Scalars['Boolean']['output']>;
+  id: Scalars['ID']['output'];
+  project?: Maybe<Project>;
+  shared?: Maybe<Scalars['Boolean']['output']>;
+  task?: Maybe<Task>;
+  title?: Maybe<Scalars['String']['output']>;
+  updatedAt?: Maybe<Scalars['DateTime']['output']>;
+};
+
+export type ConversationAiDataFragment = { __typename?: 'ConversationAi', id: string, name?: string | null, type?: string | null, createdAt?: string | null, lastMessage?: string | null };
+
+export type MessageAiDataFragment = { __typename?: 'MessageAi', id: string, body?: string | null, type?: string | null, createdAt?: string | null };
+
+export type LoginMutationVariables = Exact<{
+  email: Scalars['String']['input'];
+  password?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+}>;
+
+
+export type LoginMutation = { __typename?: 'Mutation', login?: { __typename?: 'AuthResult', token?: string | null, user?: { __typename?: 'User', id: string, team?: { __typename?: 'Team', id: string, url?: string | null } | null } | null } | null };
+
+export type RefreshTokenMutationVariables = Exact<{ [key: string]: never; }>;
+
+
+export type RefreshTokenMutation = { __typename?: 'Mutation', refreshToken?: { __typename?: 'AuthResult', token?: string | null } | null };
+
+export type LogoutMutationVariables = Exact<{ [key: string]: never; }>;
+
+
+export type LogoutMutation = { __typename?: 'Mutation', logout?: boolean | null };
+
+export type DocDataFragment = { __typename?: 'Wall', id: string, title?: string | null, emoji?: string | null, cover?: string | null, shared?: boolean | null, hasYjsState?: boolean | null, description?: string | null, updatedAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null };
+
+export type EventDataFragment = { __typename?: 'Event', id: string, title?: string | null, description?: string | null, startDate?: string | null, endDate?: string | null, type?: string | null, recurring?: string | null, createdAt?: string | null, updatedAt?: string | null, meet?: { __typename?: 'Meetingroom', id: string } | null, team?: { __typename?: 'Team', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, usersInvited?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null, usersAccepted?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null, usersRejected?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null };
+
+export type FileDataFragment = { __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null };
+
+export type FolderDataFragment = { __typename?: 'Folder', id: string, type?: string | null, name?: string | null, upfolder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null };
+
+export type MeetingroomDataFragment = { __typename?: 'Meetingroom', id: string, name?: string | null, lastMessage?: string | null, updated?: string | null, unread?: number | null, createdAt?: string | null, updatedAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null } | null };
+
+export type GetMeetingroomsQueryVariables = Exact<{ [key: string]: never; }>;
+
+
+export type GetMeetingroomsQuery = { __typename?: 'Query', getMeetingrooms?: Array<{ __typename?: 'Meetingroom', id: string, name?: string | null, lastMessage?: string | null, updated?: string | null, unread?: number | null, createdAt?: string | null, updatedAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null } | null } | null> | null };
+
+export type GetMeetingroomQueryVariables = Exact<{
+  meetingroom: Scalars['ID']['input'];
+}>;
+
+
+export type GetMeetingroomQuery = { __typename?: 'Query', getMeetingroom?: { __typename?: 'Meetingroom', id: string, team?: { __typename?: 'Team', id: string } | null } | null };
+
+export type MessageDataFragment = { __typename?: 'Message', id: string, body?: string | null, type?: string | null, createdAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, file?: { __typename?: 'File', id: string, name?: string | null, base64?: string | null, duration?: number | null, createdAt?: string | null, location?: string | null, size?: number | null, type?: string | null } | null, privat?: { __typename?: 'Privat', id: string } | null, project?: { __typename?: 'Project', id: string, logo?: string | null, name?: string | null, color?: string | null } | null, task?: { __typename?: 'Task', id: string, logo?: string | null, name?: string | null, color?: string | null } | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, entities?: Array<{ __typename?: 'Entity', id: string, type?: string | null, idMention?: string | null, start?: number | null, end?: number | null, label?: string | null } | null> | null, reactions?: Array<{ __typename?: 'Reaction', id: string, emoji?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null } | null> | null, parent?: { __typename?: 'Message', id: string, body?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null } | null } | null, replies?: Array<{ __typename?: 'Message', id: string, createdAt?: string | null } | null> | null };
+
+export type ReactionDataFragment = { __typename?: 'Reaction', id: string, emoji?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, message?: { __typename?: 'Message', id: string } | null };
+
+export type NotificationDataFragment = { __typename?: 'Notification', id: string, type?: string | null, description?: string | null, read?: boolean | null, marked?: boolean | null, createdAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string, name?: string | null, logo?: string | null, color?: string | null, letter?: string | null } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string } | null> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null } | null> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null } | null> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null } | null> | null } | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, file?: { __typename?: 'File', id: string, name?: string | null } | null, doc?: { __typename?: 'Wall', id: string, title?: string | null, folder?: { __typename?: 'Folder', id: string } | null } | null, event?: { __typename?: 'Event', id: string, title?: string | null, description?: string | null, startDate?: string | null, endDate?: string | null, type?: string | null, recurring?: string | null, createdAt?: string | null, updatedAt?: string | null, meet?: { __typename?: 'Meetingroom', id: string } | null, team?: { __typename?: 'Team', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, usersInvited?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null, usersAccepted?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null, usersRejected?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null } | null };
+
+export type PrivatsDataFragment = { __typename?: 'Privat', id: string, logo?: string | null, name?: string | null, lastMessage?: string | null, inactive?: boolean | null, updated?: string | null, unread?: number | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string } | null> | null };
+
+export type GetPrivatsQueryVariables = Exact<{ [key: string]: never; }>;
+
+
+export type GetPrivatsQuery = { __typename?: 'Query', getPrivats?: Array<{ __typename?: 'Privat', id: string, logo?: string | null, name?: string | null, lastMessage?: string | null, inactive?: boolean | null, updated?: string | null, unread?: number | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string } | null> | null } | null> | null };
+
+export type ProjectDataFragment = { __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null } | null> | null };
+
+export type GetProjectsQueryVariables = Exact<{ [key: string]: never; }>;
+
+
+export type GetProjectsQuery = { __typename?: 'Query', getProjects?: Array<{ __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null } | null> | null } | null> | null };
+
+export type GetProjectBasicQueryVariables = Exact<{
+  id: Scalars['ID']['input'];
+}>;
+
+
+export type GetProjectBasicQuery = { __typename?: 'Query', getProjectBasic?: { __typename?: 'Project', id: string, name?: string | null, logo?: string | null, color?: string | null } | null };
+
+export type StateProjectDataFragment = { __typename?: 'StateProject', id: string, value?: string | null, position?: number | null, icon?: number | null };
+
+export type TagDataFragment = { __typename?: 'Tag', id: string, name?: string | null, color?: string | null, isSprint?: boolean | null };
+
+export type TaskDataFragment = { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string } | null> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null } | null> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null } | null> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null } | null> | null };
+
+export type TeamDataFragment = { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string | null> | null, currentTools?: Array<string | null> | null, interestedFeatures?: Array<string | null> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string } | null> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null };
+
+export type GetTeamQueryVariables = Exact<{ [key: string]: never; }>;
+
+
+export type GetTeamQuery = { __typename?: 'Query', getTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string | null> | null, currentTools?: Array<string | null> | null, interestedFeatures?: Array<string | null> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string } | null> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null } | null };
+
+export type GetTeamsQueryVariables = Exact<{ [key: string]: never; }>;
+
+
+export type GetTeamsQuery = { __typename?: 'Query', getTeams?: Array<{ __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string | null> | null, currentTools?: Array<string | null> | null, interestedFeatures?: Array<string | null> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string } | null> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null } | null> | null };
+
+export type GetTeamDataQueryVariables = Exact<{
+  file?: InputMaybe<Scalars['ID']['input']>;
+  doc?: InputMaybe<Scalars['ID']['input']>;
+  meetingroom?: InputMaybe<Scalars['ID']['input']>;
+}>;
+
+
+export type GetTeamDataQuery = { __typename?: 'Query', getTeamData?: { __typename?: 'Team', id: string, logo?: string | null, name?: string | null } | null };
+
+export type TrackingTimeDataFragment = { __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null };
+
+export type UserDataFragment = { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null } | null> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null };
+
+export type GetUserQueryVariables = Exact<{ [key: string]: never; }>;
+
+
+export type GetUserQuery = { __typename?: 'Query', getUser?: { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null } | null> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null } | null };
+
+export type GetUsersQueryVariables = Exact<{
+  project?: InputMaybe<Scalars['ID']['input']>;
+  task?: InputMaybe<Scalars['ID']['input']>;
+  auth?: InputMaybe<Scalars['Boolean']['input']>;
+}>;
+
+
+export type GetUsersQuery = { __typename?: 'Query', getUsers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null } | null> | null };
+
+export type GetUserBasicQueryVariables = Exact<{
+  id: Scalars['ID']['input'];
+}>;
+
+
+export type GetUserBasicQuery = { __typename?: 'Query', getUserBasic?: { __typename?: 'User', id: string, email?: string | null } | null };
+
+export type VideocallDataFragment = { __typename?: 'Videocall', id: string, name?: string | null, createdAt?: string | null, updatedAt?: string | null, finishedAt?: string | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, project?: { __typename?: 'Project', id: string } | null, task?: { __typename?: 'Task', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, meeting?: { __typename?: 'Meeting', meetingId?: string | null, externalMeetingId?: string | null, mediaRegion?: string | null, mediaPlacement?: { __typename?: 'MediaPlacement', audioHostUrl?: string | null, screenDataUrl?: string | null, screenSharingUrl?: string | null, screenViewingUrl?: string | null, signalingUrl?: string | null, turnControlUrl?: string | null } | null } | null, attendee?: { __typename?: 'Attendee', attendeeId?: string | null, joinToken?: string | null, externalUserId?: string | null } | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null };
