@@ -9,7 +9,9 @@ const config: CodegenConfig = {
     "src/js/types/graphql.ts": {
       plugins: ["typescript", "typescript-operations"],
       config: {
-        scalars: { DateTime: "string", Uint8Array: "string" },
+        // Uint8Array travels as base64 text; JSON is free-form, so callers narrow it.
+        scalars: { DateTime: "string", Uint8Array: "string", JSON: "unknown" },
+        strictScalars: true,
         avoidOptionals: false,
         maybeValue: "T | null",
         enumsAsTypes: true,
