@@ -78,7 +78,7 @@ export type Event = {
   description?: Maybe<Scalars['String']['output']>;
   endDate?: Maybe<Scalars['DateTime']['output']>;
   /** E-mail addresses of outside guests. */
-  guests?: Maybe<Array<Maybe<Scalars['String']['output']>>>;
+  guests?: Maybe<Array<Scalars['String']['output']>>;
   id: Scalars['ID']['output'];
   location?: Maybe<Scalars['String']['output']>;
   /** The room of an online meeting. */
@@ -91,9 +91,9 @@ export type Event = {
   title?: Maybe<Scalars['String']['output']>;
   type?: Maybe<Scalars['String']['output']>;
   updatedAt?: Maybe<Scalars['DateTime']['output']>;
-  usersAccepted?: Maybe<Array<Maybe<User>>>;
-  usersInvited?: Maybe<Array<Maybe<User>>>;
-  usersRejected?: Maybe<Array<Maybe<User>>>;
+  usersAccepted?: Maybe<Array<User>>;
+  usersInvited?: Maybe<Array<User>>;
+  usersRejected?: Maybe<Array<User>>;
 };
 
 /** An agenda item from a synchronised outside calendar, or a task with a due date (calendar tasks, location the task id). */
@@ -184,7 +184,7 @@ export type GithubInstallation = {
   id: Scalars['ID']['output'];
   installationId?: Maybe<Scalars['Int']['output']>;
   issuesProjectId?: Maybe<Scalars['ID']['output']>;
-  repositories?: Maybe<Array<Maybe<GithubRepository>>>;
+  repositories?: Maybe<Array<GithubRepository>>;
   syncPrStatus?: Maybe<Scalars['Boolean']['output']>;
   targetType?: Maybe<Scalars['String']['output']>;
   updatedAt?: Maybe<Scalars['DateTime']['output']>;
@@ -279,7 +279,7 @@ export type Message = {
   body?: Maybe<Scalars['String']['output']>;
   createdAt?: Maybe<Scalars['DateTime']['output']>;
   deleted?: Maybe<Scalars['Boolean']['output']>;
-  entities?: Maybe<Array<Maybe<Entity>>>;
+  entities?: Maybe<Array<Entity>>;
   file?: Maybe<File>;
   id: Scalars['ID']['output'];
   meetingroom?: Maybe<Meetingroom>;
@@ -287,8 +287,8 @@ export type Message = {
   parent?: Maybe<Message>;
   privat?: Maybe<Privat>;
   project?: Maybe<Project>;
-  reactions?: Maybe<Array<Maybe<Reaction>>>;
-  replies?: Maybe<Array<Maybe<Message>>>;
+  reactions?: Maybe<Array<Reaction>>;
+  replies?: Maybe<Array<Message>>;
   task?: Maybe<Task>;
   /** text, file, Activity or videoactivity. */
   type?: Maybe<Scalars['String']['output']>;
@@ -304,9 +304,16 @@ export type MessageAi = {
 
 export type Mutation = {
   __typename?: 'Mutation';
+  /** Signs in and sets the session cookies; with project, makes that space's team the current one. */
   login?: Maybe<AuthResult>;
+  /** Ends the session and clears its cookies. */
   logout?: Maybe<Scalars['Boolean']['output']>;
+  /** Renews the session cookies. */
   refreshToken?: Maybe<AuthResult>;
+  /** Switches one named setting of the signed-in user; id names an existing setting of theirs. */
+  setSetting?: Maybe<Setting>;
+  /** Creates a tag, or a list with isSprint, in a space. id may be chosen by the client. */
+  setTag?: Maybe<Tag>;
 };
 
 
@@ -314,6 +321,23 @@ export type MutationLoginArgs = {
   email: Scalars['String']['input'];
   password?: InputMaybe<Scalars['String']['input']>;
   project?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type MutationSetSettingArgs = {
+  active: Scalars['Boolean']['input'];
+  id?: InputMaybe<Scalars['ID']['input']>;
+  name: Scalars['String']['input'];
+  type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationSetTagArgs = {
+  color?: InputMaybe<Scalars['String']['input']>;
+  id?: InputMaybe<Scalars['ID']['input']>;
+  isSprint?: InputMaybe<Scalars['Boolean']['input']>;
+  name: Scalars['String']['input'];
+  project: Scalars['ID']['input'];
 };
 
 export type Notification = {
@@ -370,7 +394,7 @@ export type Privat = {
   name?: Maybe<Scalars['String']['output']>;
   unread?: Maybe<Scalars['Int']['output']>;
   updated?: Maybe<Scalars['DateTime']['output']>;
-  users?: Maybe<Array<Maybe<User>>>;
+  users?: Maybe<Array<User>>;
 };
 
 /** A space: the container of tasks, docs, files and a group chat. */
@@ -400,21 +424,32 @@ export type Project = {
   updated?: Maybe<Scalars['DateTime']['output']>;
   updatedAt?: Maybe<Scalars['DateTime']['output']>;
   /** Members and pending invitees. */
-  users?: Maybe<Array<Maybe<User>>>;
+  users?: Maybe<Array<User>>;
 };
 
 export type Query = {
   __typename?: 'Query';
+  /** A meeting room of the current team. */
   getMeetingroom?: Maybe<Meetingroom>;
+  /** The meeting rooms of the current team. */
   getMeetingrooms?: Maybe<Array<Maybe<Meetingroom>>>;
+  /** The user's private chats in the current team. */
   getPrivats?: Maybe<Array<Maybe<Privat>>>;
+  /** Id, name, logo and colour of a space, for the invitation page; answered without a session. */
   getProjectBasic?: Maybe<Project>;
+  /** The spaces of the current team that the user belongs to, personal space first, then by the user's position. */
   getProjects?: Maybe<Array<Maybe<Project>>>;
+  /** The current team. */
   getTeam?: Maybe<Team>;
+  /** Logo and name of the team owning a shared file, doc or meeting room; answered without a session. */
   getTeamData?: Maybe<Team>;
+  /** Every team the user is an active member of. */
   getTeams?: Maybe<Array<Maybe<Team>>>;
+  /** The signed-in user. */
   getUser?: Maybe<User>;
+  /** Id and e-mail of an account created by an invitation and not yet completed; answered without a session. */
   getUserBasic?: Maybe<User>;
+  /** Users of the current team, or of a space or of a task's space when given; with auth true, confirmed accounts only. */
   getUsers?: Maybe<Array<Maybe<User>>>;
 };
 
@@ -512,6 +547,17 @@ export type StateProject = {
   value?: Maybe<Scalars['String']['output']>;
 };
 
+export type Subscription = {
+  __typename?: 'Subscription';
+  /** Changes to the users of a team the subscriber belongs to. */
+  subUser?: Maybe<User>;
+};
+
+
+export type SubscriptionSubUserArgs = {
+  team: Scalars['ID']['input'];
+};
+
 /** A label of tasks; with isSprint it is a list. */
 export type Tag = {
   __typename?: 'Tag';
@@ -520,7 +566,7 @@ export type Tag = {
   isSprint?: Maybe<Scalars['Boolean']['output']>;
   name?: Maybe<Scalars['String']['output']>;
   project?: Maybe<Project>;
-  tasks?: Maybe<Array<Maybe<Task>>>;
+  tasks?: Maybe<Array<Task>>;
 };
 
 /** A unit of work in a space. */
@@ -535,9 +581,9 @@ export type Task = {
   deadline?: Maybe<Scalars['DateTime']['output']>;
   /** Editor blocks as JSON text. */
   description?: Maybe<Scalars['String']['output']>;
-  files?: Maybe<Array<Maybe<File>>>;
-  followers?: Maybe<Array<Maybe<User>>>;
-  githubLinks?: Maybe<Array<Maybe<GithubLink>>>;
+  files?: Maybe<Array<File>>;
+  followers?: Maybe<Array<User>>;
+  githubLinks?: Maybe<Array<GithubLink>>;
   /** The body is stored as a collaborative document state. */
   hasYjsState?: Maybe<Scalars['Boolean']['output']>;
   id: Scalars['ID']['output'];
@@ -548,7 +594,7 @@ export type Task = {
   /** First two characters of the name. */
   letter?: Maybe<Scalars['String']['output']>;
   logo?: Maybe<Scalars['String']['output']>;
-  messages?: Maybe<Array<Maybe<Message>>>;
+  messages?: Maybe<Array<Message>>;
   name?: Maybe<Scalars['String']['output']>;
   parentTask?: Maybe<Task>;
   positionAsignee?: Maybe<Scalars['Float']['output']>;
@@ -564,17 +610,17 @@ export type Task = {
   /** A second state value carried unchanged by the client. */
   state?: Maybe<Scalars['String']['output']>;
   stateProject?: Maybe<StateProject>;
-  subtasks?: Maybe<Array<Maybe<Task>>>;
-  tags?: Maybe<Array<Maybe<Tag>>>;
+  subtasks?: Maybe<Array<Task>>;
+  tags?: Maybe<Array<Tag>>;
   /** Sum of the entries' durations, in seconds. */
   totalTrackedTime?: Maybe<Scalars['Int']['output']>;
-  trackingTimes?: Maybe<Array<Maybe<TrackingTime>>>;
+  trackingTimes?: Maybe<Array<TrackingTime>>;
   unread?: Maybe<Scalars['Int']['output']>;
   updated?: Maybe<Scalars['DateTime']['output']>;
   updatedAt?: Maybe<Scalars['DateTime']['output']>;
   /** Order among sibling subtasks. */
   userPosition?: Maybe<Scalars['Float']['output']>;
-  users?: Maybe<Array<Maybe<User>>>;
+  users?: Maybe<Array<User>>;
 };
 
 /** A workspace the user belongs to. */
@@ -585,7 +631,7 @@ export type Team = {
   createdAt?: Maybe<Scalars['DateTime']['output']>;
   id: Scalars['ID']['output'];
   /** Everyone who belongs to or was invited to the team. */
-  invited?: Maybe<Array<Maybe<User>>>;
+  invited?: Maybe<Array<User>>;
   /** Image URL. */
   logo?: Maybe<Scalars['String']['output']>;
   name?: Maybe<Scalars['String']['output']>;
@@ -596,22 +642,22 @@ export type Team = {
   /** The team's slug; app is the shared default origin. */
   url?: Maybe<Scalars['String']['output']>;
   /** Active members. */
-  users?: Maybe<Array<Maybe<User>>>;
+  users?: Maybe<Array<User>>;
 };
 
 export type TeamOnboarding = {
   __typename?: 'TeamOnboarding';
   configureWorkspace?: Maybe<Scalars['Boolean']['output']>;
   createdAt?: Maybe<Scalars['DateTime']['output']>;
-  currentTools?: Maybe<Array<Maybe<Scalars['String']['output']>>>;
+  currentTools?: Maybe<Array<Scalars['String']['output']>>;
   /** True once the welcome dialog has been shown for this team. */
   initialModal?: Maybe<Scalars['Boolean']['output']>;
-  interestedFeatures?: Maybe<Array<Maybe<Scalars['String']['output']>>>;
+  interestedFeatures?: Maybe<Array<Scalars['String']['output']>>;
   role?: Maybe<Scalars['String']['output']>;
   setupWorkspace?: Maybe<Scalars['Boolean']['output']>;
   teamSize?: Maybe<Scalars['String']['output']>;
   updatedAt?: Maybe<Scalars['DateTime']['output']>;
-  workType?: Maybe<Array<Maybe<Scalars['String']['output']>>>;
+  workType?: Maybe<Array<Scalars['String']['output']>>;
 };
 
 export type TeamOnboardingInput = {
@@ -665,7 +711,7 @@ export type User = {
   resume?: Maybe<FileDetails>;
   /** Role the user gave during onboarding. */
   role?: Maybe<Scalars['String']['output']>;
-  settings?: Maybe<Array<Maybe<Setting>>>;
+  settings?: Maybe<Array<Setting>>;
   /** The user's current team. */
   team?: Maybe<Team>;
   /** Sidebar colour theme id; null means default. */
@@ -688,7 +734,7 @@ export type Videocall = {
   task?: Maybe<Task>;
   updatedAt?: Maybe<Scalars['DateTime']['output']>;
   /** People in the call; none means the call is over. */
-  users?: Maybe<Array<Maybe<User>>>;
+  users?: Maybe<Array<User>>;
 };
 
 /** A doc. */
@@ -736,7 +782,7 @@ export type LogoutMutation = { __typename?: 'Mutation', logout?: boolean | null 
 
 export type DocDataFragment = { __typename?: 'Wall', id: string, title?: string | null, emoji?: string | null, cover?: string | null, shared?: boolean | null, hasYjsState?: boolean | null, description?: string | null, updatedAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null };
 
-export type EventDataFragment = { __typename?: 'Event', id: string, title?: string | null, description?: string | null, startDate?: string | null, endDate?: string | null, type?: string | null, recurring?: string | null, createdAt?: string | null, updatedAt?: string | null, meet?: { __typename?: 'Meetingroom', id: string } | null, team?: { __typename?: 'Team', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, usersInvited?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null, usersAccepted?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null, usersRejected?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null };
+export type EventDataFragment = { __typename?: 'Event', id: string, title?: string | null, description?: string | null, startDate?: string | null, endDate?: string | null, type?: string | null, recurring?: string | null, createdAt?: string | null, updatedAt?: string | null, meet?: { __typename?: 'Meetingroom', id: string } | null, team?: { __typename?: 'Team', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, usersInvited?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null, usersAccepted?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null, usersRejected?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null };
 
 export type FileDataFragment = { __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null };
 
@@ -756,25 +802,25 @@ export type GetMeetingroomQueryVariables = Exact<{
 
 export type GetMeetingroomQuery = { __typename?: 'Query', getMeetingroom?: { __typename?: 'Meetingroom', id: string, team?: { __typename?: 'Team', id: string } | null } | null };
 
-export type MessageDataFragment = { __typename?: 'Message', id: string, body?: string | null, type?: string | null, createdAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, file?: { __typename?: 'File', id: string, name?: string | null, base64?: string | null, duration?: number | null, createdAt?: string | null, location?: string | null, size?: number | null, type?: string | null } | null, privat?: { __typename?: 'Privat', id: string } | null, project?: { __typename?: 'Project', id: string, logo?: string | null, name?: string | null, color?: string | null } | null, task?: { __typename?: 'Task', id: string, logo?: string | null, name?: string | null, color?: string | null } | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, entities?: Array<{ __typename?: 'Entity', id: string, type?: string | null, idMention?: string | null, start?: number | null, end?: number | null, label?: string | null } | null> | null, reactions?: Array<{ __typename?: 'Reaction', id: string, emoji?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null } | null> | null, parent?: { __typename?: 'Message', id: string, body?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null } | null } | null, replies?: Array<{ __typename?: 'Message', id: string, createdAt?: string | null } | null> | null };
+export type MessageDataFragment = { __typename?: 'Message', id: string, body?: string | null, type?: string | null, createdAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, file?: { __typename?: 'File', id: string, name?: string | null, base64?: string | null, duration?: number | null, createdAt?: string | null, location?: string | null, size?: number | null, type?: string | null } | null, privat?: { __typename?: 'Privat', id: string } | null, project?: { __typename?: 'Project', id: string, logo?: string | null, name?: string | null, color?: string | null } | null, task?: { __typename?: 'Task', id: string, logo?: string | null, name?: string | null, color?: string | null } | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, entities?: Array<{ __typename?: 'Entity', id: string, type?: string | null, idMention?: string | null, start?: number | null, end?: number | null, label?: string | null }> | null, reactions?: Array<{ __typename?: 'Reaction', id: string, emoji?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null, parent?: { __typename?: 'Message', id: string, body?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null } | null } | null, replies?: Array<{ __typename?: 'Message', id: string, createdAt?: string | null }> | null };
 
 export type ReactionDataFragment = { __typename?: 'Reaction', id: string, emoji?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, message?: { __typename?: 'Message', id: string } | null };
 
-export type NotificationDataFragment = { __typename?: 'Notification', id: string, type?: string | null, description?: string | null, read?: boolean | null, marked?: boolean | null, createdAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string, name?: string | null, logo?: string | null, color?: string | null, letter?: string | null } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string } | null> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null } | null> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null } | null> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null } | null> | null } | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, file?: { __typename?: 'File', id: string, name?: string | null } | null, doc?: { __typename?: 'Wall', id: string, title?: string | null, folder?: { __typename?: 'Folder', id: string } | null } | null, event?: { __typename?: 'Event', id: string, title?: string | null, description?: string | null, startDate?: string | null, endDate?: string | null, type?: string | null, recurring?: string | null, createdAt?: string | null, updatedAt?: string | null, meet?: { __typename?: 'Meetingroom', id: string } | null, team?: { __typename?: 'Team', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, usersInvited?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null, usersAccepted?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null, usersRejected?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null } | null> | null } | null };
+export type NotificationDataFragment = { __typename?: 'Notification', id: string, type?: string | null, description?: string | null, read?: boolean | null, marked?: boolean | null, createdAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string, name?: string | null, logo?: string | null, color?: string | null, letter?: string | null } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null } | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, file?: { __typename?: 'File', id: string, name?: string | null } | null, doc?: { __typename?: 'Wall', id: string, title?: string | null, folder?: { __typename?: 'Folder', id: string } | null } | null, event?: { __typename?: 'Event', id: string, title?: string | null, description?: string | null, startDate?: string | null, endDate?: string | null, type?: string | null, recurring?: string | null, createdAt?: string | null, updatedAt?: string | null, meet?: { __typename?: 'Meetingroom', id: string } | null, team?: { __typename?: 'Team', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, usersInvited?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null, usersAccepted?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null, usersRejected?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null } | null };
 
-export type PrivatsDataFragment = { __typename?: 'Privat', id: string, logo?: string | null, name?: string | null, lastMessage?: string | null, inactive?: boolean | null, updated?: string | null, unread?: number | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string } | null> | null };
+export type PrivatsDataFragment = { __typename?: 'Privat', id: string, logo?: string | null, name?: string | null, lastMessage?: string | null, inactive?: boolean | null, updated?: string | null, unread?: number | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string }> | null };
 
 export type GetPrivatsQueryVariables = Exact<{ [key: string]: never; }>;
 
 
-export type GetPrivatsQuery = { __typename?: 'Query', getPrivats?: Array<{ __typename?: 'Privat', id: string, logo?: string | null, name?: string | null, lastMessage?: string | null, inactive?: boolean | null, updated?: string | null, unread?: number | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string } | null> | null } | null> | null };
+export type GetPrivatsQuery = { __typename?: 'Query', getPrivats?: Array<{ __typename?: 'Privat', id: string, logo?: string | null, name?: string | null, lastMessage?: string | null, inactive?: boolean | null, updated?: string | null, unread?: number | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string }> | null } | null> | null };
 
-export type ProjectDataFragment = { __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null } | null> | null };
+export type ProjectDataFragment = { __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null }> | null };
 
 export type GetProjectsQueryVariables = Exact<{ [key: string]: never; }>;
 
 
-export type GetProjectsQuery = { __typename?: 'Query', getProjects?: Array<{ __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null } | null> | null } | null> | null };
+export type GetProjectsQuery = { __typename?: 'Query', getProjects?: Array<{ __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null }> | null } | null> | null };
 
 export type GetProjectBasicQueryVariables = Exact<{
   id: Scalars['ID']['input'];
@@ -787,19 +833,19 @@ export type StateProjectDataFragment = { __typename?: 'StateProject', id: string
 
 export type TagDataFragment = { __typename?: 'Tag', id: string, name?: string | null, color?: string | null, isSprint?: boolean | null };
 
-export type TaskDataFragment = { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string } | null> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null } | null> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null } | null> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null } | null> | null };
+export type TaskDataFragment = { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null };
 
-export type TeamDataFragment = { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string | null> | null, currentTools?: Array<string | null> | null, interestedFeatures?: Array<string | null> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string } | null> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null };
+export type TeamDataFragment = { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null };
 
 export type GetTeamQueryVariables = Exact<{ [key: string]: never; }>;
 
 
-export type GetTeamQuery = { __typename?: 'Query', getTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string | null> | null, currentTools?: Array<string | null> | null, interestedFeatures?: Array<string | null> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string } | null> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null } | null };
+export type GetTeamQuery = { __typename?: 'Query', getTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
 
 export type GetTeamsQueryVariables = Exact<{ [key: string]: never; }>;
 
 
-export type GetTeamsQuery = { __typename?: 'Query', getTeams?: Array<{ __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string | null> | null, currentTools?: Array<string | null> | null, interestedFeatures?: Array<string | null> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string } | null> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null } | null> | null };
+export type GetTeamsQuery = { __typename?: 'Query', getTeams?: Array<{ __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null> | null };
 
 export type GetTeamDataQueryVariables = Exact<{
   file?: InputMaybe<Scalars['ID']['input']>;
@@ -812,12 +858,12 @@ export type GetTeamDataQuery = { __typename?: 'Query', getTeamData?: { __typenam
 
 export type TrackingTimeDataFragment = { __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null };
 
-export type UserDataFragment = { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null } | null> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null };
+export type UserDataFragment = { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null }> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null };
 
 export type GetUserQueryVariables = Exact<{ [key: string]: never; }>;
 
 
-export type GetUserQuery = { __typename?: 'Query', getUser?: { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null } | null> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null } | null };
+export type GetUserQuery = { __typename?: 'Query', getUser?: { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null }> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null } | null };
 
 export type GetUsersQueryVariables = Exact<{
   project?: InputMaybe<Scalars['ID']['input']>;
@@ -835,4 +881,4 @@ export type GetUserBasicQueryVariables = Exact<{
 
 export type GetUserBasicQuery = { __typename?: 'Query', getUserBasic?: { __typename?: 'User', id: string, email?: string | null } | null };
 
-export type VideocallDataFragment = { __typename?: 'Videocall', id: string, name?: string | null, createdAt?: string | null, updatedAt?: string | null, finishedAt?: string | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, project?: { __typename?: 'Project', id: string } | null, task?: { __typename?: 'Task', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, meeting?: { __typename?: 'Meeting', meetingId?: string | null, externalMeetingId?: string | null, mediaRegion?: string | null, mediaPlacement?: { __typename?: 'MediaPlacement', audioHostUrl?: string | null, screenDataUrl?: string | null, screenSharingUrl?: string | null, screenViewingUrl?: string | null, signalingUrl?: string | null, turnControlUrl?: string | null } | null } | null, attendee?: { __typename?: 'Attendee', attendeeId?: string | null, joinToken?: string | null, externalUserId?: string | null } | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null> | null };
+export type VideocallDataFragment = { __typename?: 'Videocall', id: string, name?: string | null, createdAt?: string | null, updatedAt?: string | null, finishedAt?: string | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, project?: { __typename?: 'Project', id: string } | null, task?: { __typename?: 'Task', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, meeting?: { __typename?: 'Meeting', meetingId?: string | null, externalMeetingId?: string | null, mediaRegion?: string | null, mediaPlacement?: { __typename?: 'MediaPlacement', audioHostUrl?: string | null, screenDataUrl?: string | null, screenSharingUrl?: string | null, screenViewingUrl?: string | null, signalingUrl?: string | null, turnControlUrl?: string | null } | null } | null, attendee?: { __typename?: 'Attendee', attendeeId?: string | null, joinToken?: string | null, externalUserId?: string | null } | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null };
