@@ -1,0 +1,1 @@
+export { calculateNewPosition } from "./calculate-new-position";
