@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { cn } from "../cn";
 import { readToastDetail, TOAST_EVENT, type ToastDetail } from "./channel";
@@ -37,7 +37,9 @@ export function Toaster({ limit = 5, className }: ToasterProps) {
     exitTimers.current.set(id, timer);
   }, []);
 
-  useEffect(() => {
+  // Listen from the layout phase so toasts raised in other components' mount
+  // effects, wherever they sit in the tree, are not missed.
+  useLayoutEffect(() => {
     const onToast = (event: Event) => {
       const detail = readToastDetail((event as CustomEvent<unknown>).detail);
       if (!detail) return;
