@@ -1,0 +1,94 @@
+import type { Db } from "../db/open.js";
+import { Messages, ServiceError, notFound } from "../errors.js";
+import { memberSpace, memberSpaceOfTask, type SpaceRef } from "../domain/spaces/spaces.js";
+import { isActiveMember, type SharedItemOwner } from "../domain/teams/teams.js";
+import type { SessionState } from "./sessions.js";
+
+/** The signed-in caller: who they are and the team they are working in. */
+export interface Viewer {
+  userId: string;
+  sessionId: string;
+  /** The current team, if the user is still an active member of it. */
+  teamId: string | null;
+}
+
+/**
+ * The one place that decides what a caller may read or change. Every resolver
+ * reaches records through these checks; a record the caller may not see is
+ * reported exactly like one that does not exist.
+ */
+export class Access {
+  private resolved: Viewer | null | undefined;
+
+  constructor(
+    private readonly db: Db,
+    readonly session: SessionState,
+  ) {}
+
+  /** The caller, or null when there is no valid session. */
+  optionalViewer(): Viewer | null {
+    if (this.resolved !== undefined) return this.resolved;
+    if (this.session.kind !== "valid") return (this.resolved = null);
+    const { id: sessionId, userId } = this.session.session;
+    const row = this.db
+      .prepare(
+        `SELECT u.id, tm.team_id AS teamId FROM users u
+         LEFT JOIN team_members tm ON tm.team_id = u.current_team_id AND tm.user_id = u.id
+           AND tm.status = 'active'
+         WHERE u.id = ?`,
+      )
+      .get(userId) as { id: string; teamId: string | null } | undefined;
+    this.resolved = row ? { userId, sessionId, teamId: row.teamId } : null;
+    return this.resolved;
+  }
+
+  /** The caller; without a valid session the texts the client reacts to. */
+  viewer(): Viewer {
+    const viewer = this.optionalViewer();
+    if (viewer) return viewer;
+    if (this.session.kind === "none")
+      throw new ServiceError(Messages.noAccessToken, "UNAUTHENTICATED");
+    throw new ServiceError(Messages.tokenExpired, "UNAUTHENTICATED");
+  }
+
+  /** The caller's current team. */
+  team(): { viewer: Viewer; teamId: string } {
+    const viewer = this.viewer();
+    if (!viewer.teamId) throw new ServiceError("No current team", "FORBIDDEN");
+    return { viewer, teamId: viewer.teamId };
+  }
+
+  /** A team the caller is an active member of. */
+  memberTeam(teamId: string): string {
+    const viewer = this.viewer();
+    if (!isActiveMember(this.db, teamId, viewer.userId)) throw notFound("Team");
+    return teamId;
+  }
+
+  /** A space of the caller's current team that the caller belongs to. */
+  space(projectId: string): SpaceRef {
+    const { viewer, teamId } = this.team();
+    const space = memberSpace(this.db, projectId, viewer.userId);
+    if (!space || space.teamId !== teamId) throw notFound("Project");
+    return space;
+  }
+
+  /** The space of a task the caller can see. */
+  spaceOfTask(taskId: string): SpaceRef {
+    const { viewer, teamId } = this.team();
+    const space = memberSpaceOfTask(this.db, taskId, viewer.userId);
+    if (!space || space.teamId !== teamId) throw notFound("Task");
+    return space;
+  }
+
+  /**
+   * The team whose face (logo, name) may be shown for a file, doc or room:
+   * anyone may see it for a shared item, members of the team for any item.
+   */
+  sharedItemTeam(owner: SharedItemOwner | null): string | null {
+    if (!owner) return null;
+    if (owner.shared) return owner.teamId;
+    const viewer = this.optionalViewer();
+    return viewer && isActiveMember(this.db, owner.teamId, viewer.userId) ? owner.teamId : null;
+  }
+}

@@ -1,0 +1,29 @@
+/**
+ * Which root operations may run without a session. Everything else requires
+ * one; the schema builder wraps every root field with this check and refuses
+ * to start if a root field is missing from this table.
+ */
+export type RootPolicy = "public" | "session";
+
+export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
+  // Account entry and the session itself.
+  "Mutation.login": "public",
+  "Mutation.refreshToken": "public",
+  "Mutation.logout": "public",
+  // Read before sign-in by the sign-up, invitation, share and meeting pages.
+  "Query.getUserBasic": "public",
+  "Query.getProjectBasic": "public",
+  "Query.getTeamData": "public",
+
+  "Query.getUser": "session",
+  "Query.getUsers": "session",
+  "Query.getTeam": "session",
+  "Query.getTeams": "session",
+  "Query.getProjects": "session",
+  "Query.getPrivats": "session",
+  "Query.getMeetingrooms": "session",
+  "Query.getMeetingroom": "session",
+  "Mutation.setSetting": "session",
+  "Mutation.setTag": "session",
+  "Subscription.subUser": "session",
+};

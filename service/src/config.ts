@@ -1,0 +1,70 @@
+import { existsSync, readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+
+/** Everything the service needs to start, read once from the environment. */
+export interface ServiceConfig {
+  port: number;
+  host: string;
+  /** A file path, or ":memory:". */
+  dbPath: string;
+  /** Directory of the built web client; served at the origin root. */
+  clientDist: string;
+  /** Seed the demo workspace when the database is empty. */
+  seedDemo: boolean;
+  /** Enables the /__test hooks; never set in normal use. */
+  testMode: boolean;
+  /** Password of the demo accounts the seed creates. */
+  demoPassword: string;
+  /** Serve https with this certificate and key (PEM) instead of http. */
+  tls: { cert: Buffer; key: Buffer } | null;
+}
+
+export const DEFAULT_DEMO_PASSWORD = "tessaloom-demo";
+
+// Paths resolve from this module so that the service works from any working
+// directory, whether it runs from src (tsx, tests) or from dist.
+const SERVICE_ROOT = fileURLToPath(new URL("..", import.meta.url));
+const REPO_ROOT = fileURLToPath(new URL("../..", import.meta.url));
+
+export const DEFAULT_DB_PATH = `${SERVICE_ROOT}data/tessaloom.db`;
+export const DEFAULT_CLIENT_DIST = `${REPO_ROOT}dist`;
+
+export class ConfigError extends Error {
+  override name = "ConfigError";
+}
+
+function flag(value: string | undefined): boolean {
+  return value === "1" || value?.toLowerCase() === "true";
+}
+
+function parsePort(value: string | undefined): number {
+  if (value === undefined || value === "") return 3000;
+  if (!/^\d+$/.test(value) || Number(value) > 65535) {
+    throw new ConfigError(`PORT must be a number from 0 to 65535, got "${value}"`);
+  }
+  return Number(value);
+}
+
+function readTls(env: NodeJS.ProcessEnv): ServiceConfig["tls"] {
+  const certPath = env.TLS_CERT;
+  const keyPath = env.TLS_KEY;
+  if (!certPath && !keyPath) return null;
+  if (!certPath || !keyPath) throw new ConfigError("TLS_CERT and TLS_KEY must be set together");
+  for (const path of [certPath, keyPath]) {
+    if (!existsSync(path)) throw new ConfigError(`TLS file not found: ${path}`);
+  }
+  return { cert: readFileSync(certPath), key: readFileSync(keyPath) };
+}
+
+export function readConfig(env: NodeJS.ProcessEnv): ServiceConfig {
+  return {
+    port: parsePort(env.PORT),
+    host: env.HOST || "127.0.0.1",
+    dbPath: env.DB_PATH || DEFAULT_DB_PATH,
+    clientDist: env.CLIENT_DIST || DEFAULT_CLIENT_DIST,
+    seedDemo: flag(env.SEED_DEMO),
+    testMode: flag(env.TEST_MODE),
+    demoPassword: env.DEMO_PASSWORD || DEFAULT_DEMO_PASSWORD,
+    tls: readTls(env),
+  };
+}

@@ -1,0 +1,33 @@
+import type { Access } from "./auth/access.js";
+import type { SessionLifetimes } from "./auth/sessions.js";
+import type { Db } from "./db/open.js";
+import type { ServicePubSub } from "./realtime/pubsub.js";
+import type { SessionSockets } from "./realtime/session-sockets.js";
+
+/** Collects Set-Cookie lines for the HTTP answer. */
+export class CookieJar {
+  readonly lines: string[] = [];
+
+  set(lines: readonly string[]): void {
+    this.lines.push(...lines);
+  }
+}
+
+/** Shared by every request: the service's long-lived parts. */
+export interface ServiceParts {
+  db: Db;
+  events: ServicePubSub;
+  sockets: SessionSockets;
+  lifetimes: SessionLifetimes;
+  /** Cookies get the Secure attribute (the service runs on https). */
+  secureCookies: boolean;
+}
+
+/** What every resolver receives. */
+export interface ServiceContext extends ServiceParts {
+  access: Access;
+  /** Null over the WebSocket, where no cookies can be set. */
+  cookies: CookieJar | null;
+  /** The raw tokens the caller presented (HTTP cookies), for refreshing. */
+  presented: { sessionToken?: string; wsToken?: string };
+}

@@ -1,0 +1,127 @@
+// Shapes of the GraphQL records as the resolvers return them. Fields a caller
+// may not see are simply absent (they read as null).
+
+export interface SettingRecord {
+  id: string;
+  name: string;
+  active: boolean;
+}
+
+export interface OnboardingChecklistRecord {
+  learnBasics: boolean;
+  inviteTeam: boolean;
+  joinCommunity: boolean;
+  checkoutAiAgents: boolean;
+  askAiForHelp: boolean;
+  downloadApp: boolean;
+  personalizePlatform: boolean;
+  dismissed: boolean;
+}
+
+export interface TeamRef {
+  id: string;
+  url?: string;
+}
+
+export interface UserRecord {
+  id: string;
+  email?: string;
+  firstname?: string;
+  lastname?: string;
+  profileImg?: string | null;
+  isAuth?: boolean;
+  language?: string | null;
+  theme?: string | null;
+  settings?: SettingRecord[];
+  role?: string | null;
+  logged?: boolean;
+  login?: string | null;
+  createdAt?: string;
+  deviceId?: string | null;
+  onboardingChecklist?: OnboardingChecklistRecord | null;
+  description?: string | null;
+  rate?: number | null;
+  currency?: string | null;
+  resume?: Record<string, unknown> | null;
+  team?: TeamRecord | TeamRef | null;
+}
+
+export interface TeamOnboardingRecord {
+  role?: string | null;
+  teamSize?: string | null;
+  workType?: string[];
+  currentTools?: string[];
+  interestedFeatures?: string[];
+  setupWorkspace?: boolean;
+  configureWorkspace?: boolean;
+  initialModal?: boolean;
+  createdAt?: string | null;
+  updatedAt?: string | null;
+}
+
+export interface TeamRecord {
+  id: string;
+  name: string;
+  logo: string | null;
+  url: string;
+  storage?: number;
+  users?: UserRecord[];
+  invited?: UserRecord[];
+  ambientAnswers?: boolean;
+  brainMention?: boolean;
+  reportsAi?: boolean;
+  onboarding?: TeamOnboardingRecord | null;
+  createdAt?: string;
+}
+
+export interface ProjectRecord {
+  id: string;
+  name: string;
+  logo: string | null;
+  color: string | null;
+  letter?: string;
+  isPersonal?: boolean;
+  position?: number | null;
+  updated?: string | null;
+  unread?: number;
+  lastMessage?: string | null;
+  createdAt?: string;
+  updatedAt?: string;
+  users?: UserRecord[];
+  description?: string | null;
+  type?: string | null;
+  key?: string | null;
+}
+
+export interface PrivatRecord {
+  id: string;
+  name: string | null;
+  logo: string | null;
+  inactive: boolean;
+  updated: string | null;
+  unread: number;
+  lastMessage: string | null;
+  createdAt: string;
+  users: UserRecord[];
+}
+
+export interface MeetingroomRecord {
+  id: string;
+  name: string;
+  author: UserRecord | null;
+  team: TeamRef;
+  lastMessage?: string | null;
+  updated?: string | null;
+  unread?: number;
+  createdAt?: string;
+  updatedAt?: string;
+}
+
+export interface TagRecord {
+  id: string;
+  name: string;
+  color: string | null;
+  isSprint: boolean;
+  tasks: { id: string }[];
+  project: { id: string };
+}

@@ -1,0 +1,109 @@
+import type { Db } from "../../db/open.js";
+import type { ProjectRecord } from "../records.js";
+import { spaceMembers } from "../users/users.js";
+
+interface SpaceRow {
+  id: string;
+  name: string;
+  logo: string | null;
+  color: string | null;
+  isPersonal: number;
+  position: number | null;
+  updated: string | null;
+  unread: number;
+  lastMessage: string | null;
+  createdAt: string;
+  updatedAt: string;
+  description: string | null;
+  type: string | null;
+  key: string | null;
+}
+
+/** Up to two initials, shown where a space has no logo. */
+export function letterOf(name: string): string {
+  return name
+    .trim()
+    .split(/\s+/)
+    .filter(Boolean)
+    .slice(0, 2)
+    .map((word) => word[0].toUpperCase())
+    .join("");
+}
+
+/**
+ * The spaces of a team that the user belongs to, in the user's sidebar order:
+ * the personal space first, then by the user's position (unplaced last).
+ */
+export function spacesOfMember(db: Db, userId: string, teamId: string): ProjectRecord[] {
+  const rows = db
+    .prepare(
+      `SELECT p.id, p.name, p.logo, p.color, p.is_personal AS isPersonal, pm.position,
+         pm.updated, p.created_at AS createdAt, p.updated_at AS updatedAt, p.description,
+         p.type, p.key,
+         (SELECT MAX(m.created_at) FROM messages m
+            WHERE m.project_id = p.id AND m.deleted = 0) AS lastMessage,
+         (SELECT COUNT(*) FROM messages m
+            WHERE m.project_id = p.id AND m.deleted = 0
+              AND (m.author_id IS NULL OR m.author_id <> @user)
+              AND (pm.updated IS NULL OR m.created_at > pm.updated)) AS unread
+       FROM project_members pm JOIN projects p ON p.id = pm.project_id
+       WHERE pm.user_id = @user AND p.team_id = @team
+       ORDER BY p.is_personal DESC, pm.position IS NULL, pm.position, p.created_at, p.id`,
+    )
+    .all({ user: userId, team: teamId }) as SpaceRow[];
+  return rows.map((row) => ({
+    id: row.id,
+    name: row.name,
+    logo: row.logo,
+    color: row.color,
+    letter: letterOf(row.name),
+    isPersonal: row.isPersonal === 1,
+    position: row.position,
+    updated: row.updated,
+    unread: row.unread,
+    lastMessage: row.lastMessage,
+    createdAt: row.createdAt,
+    updatedAt: row.updatedAt,
+    users: spaceMembers(db, row.id),
+    description: row.description,
+    type: row.type,
+    key: row.key,
+  }));
+}
+
+/**
+ * What the invitation page shows of a space before sign-in. Personal spaces
+ * are never the target of an invitation and are not answered.
+ */
+export function spaceBasic(db: Db, projectId: string): ProjectRecord | null {
+  const row = db
+    .prepare("SELECT id, name, logo, color FROM projects WHERE id = ? AND is_personal = 0")
+    .get(projectId) as
+    { id: string; name: string; logo: string | null; color: string | null } | undefined;
+  return row ?? null;
+}
+
+export interface SpaceRef {
+  id: string;
+  teamId: string;
+  isPersonal: boolean;
+}
+
+/** The space if the user is a member of it (pending invitees included). */
+export function memberSpace(db: Db, projectId: string, userId: string): SpaceRef | null {
+  const row = db
+    .prepare(
+      `SELECT p.id, p.team_id AS teamId, p.is_personal AS isPersonal
+       FROM projects p JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = ?
+       WHERE p.id = ?`,
+    )
+    .get(userId, projectId) as { id: string; teamId: string; isPersonal: number } | undefined;
+  return row ? { id: row.id, teamId: row.teamId, isPersonal: row.isPersonal === 1 } : null;
+}
+
+/** The space of a task, if the user is a member of that space. */
+export function memberSpaceOfTask(db: Db, taskId: string, userId: string): SpaceRef | null {
+  const row = db.prepare("SELECT project_id AS projectId FROM tasks WHERE id = ?").get(taskId) as
+    { projectId: string } | undefined;
+  return row ? memberSpace(db, row.projectId, userId) : null;
+}

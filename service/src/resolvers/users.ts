@@ -1,0 +1,75 @@
+import { sessionAlive } from "../auth/sessions.js";
+import type { ServiceContext } from "../context.js";
+import { isActiveMember } from "../domain/teams/teams.js";
+import { accountOf } from "../domain/users/account.js";
+import { publishUserChange } from "../domain/users/events.js";
+import { saveSetting } from "../domain/users/settings.js";
+import { memberUser, pendingUserBasic, spaceMembers, teamMembers } from "../domain/users/users.js";
+import type { ServiceEvents } from "../realtime/pubsub.js";
+import type { RootResolvers } from "./types.js";
+
+function getUser(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
+  return accountOf(db, access.viewer().userId);
+}
+
+function getUsers(
+  _: unknown,
+  args: { project?: string | null; task?: string | null; auth?: boolean | null },
+  { db, access }: ServiceContext,
+) {
+  const confirmedOnly = args.auth === true;
+  if (args.project) return spaceMembers(db, access.space(args.project).id, confirmedOnly);
+  if (args.task) return spaceMembers(db, access.spaceOfTask(args.task).id, confirmedOnly);
+  return teamMembers(db, access.team().teamId, confirmedOnly);
+}
+
+function getUserBasic(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  const viewer = access.optionalViewer();
+  if (viewer?.userId === args.id) {
+    const self = memberUser(db, args.id);
+    return self && { id: self.id, email: self.email };
+  }
+  return pendingUserBasic(db, args.id);
+}
+
+function setSetting(
+  _: unknown,
+  args: { id?: string | null; name: string; active: boolean },
+  { db, access, events }: ServiceContext,
+) {
+  const { userId } = access.viewer();
+  const setting = saveSetting(db, userId, args);
+  publishUserChange(db, events, userId);
+  return setting;
+}
+
+type UserEvent = ServiceEvents["user"];
+
+const subUser = {
+  subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
+    const viewer = access.viewer();
+    const teamId = access.memberTeam(args.team);
+    // Re-checked per event: the subscriber may have signed out or left the
+    // team, and the changed user may no longer be in it.
+    return events.subscribe(
+      "user",
+      teamId,
+      (event) =>
+        sessionAlive(db, viewer.sessionId) &&
+        isActiveMember(db, teamId, viewer.userId) &&
+        isActiveMember(db, teamId, event.userId),
+    );
+  },
+  resolve(event: UserEvent, _args: { team: string }, { db, access }: ServiceContext) {
+    // Users see their own full record; of others, what a teammate may see.
+    return event.userId === access.viewer().userId
+      ? accountOf(db, event.userId)
+      : memberUser(db, event.userId);
+  },
+};
+
+export const userResolvers: RootResolvers = {
+  Query: { getUser, getUsers, getUserBasic },
+  Mutation: { setSetting },
+  Subscription: { subUser },
+};

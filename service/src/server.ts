@@ -1,0 +1,124 @@
+import {
+  createServer as createHttpServer,
+  type IncomingMessage,
+  type Server,
+  type ServerResponse,
+} from "node:http";
+import { createServer as createHttpsServer } from "node:https";
+import type { AddressInfo } from "node:net";
+import { DEFAULT_LIFETIMES, type SessionLifetimes } from "./auth/sessions.js";
+import type { ServiceConfig } from "./config.js";
+import type { ServiceParts } from "./context.js";
+import { openDatabase } from "./db/open.js";
+import { HttpError, sendHttpError } from "./http/errors.js";
+import { GraphQLHttp } from "./http/graphql.js";
+import { StaticFiles } from "./http/static-files.js";
+import { TEST_HOOK_PREFIX, handleTestHook } from "./http/test-hooks.js";
+import { PubSub, type ServiceEvents } from "./realtime/pubsub.js";
+import { SessionSockets } from "./realtime/session-sockets.js";
+import { attachSubscriptions } from "./realtime/subscriptions.js";
+import { buildServiceSchema } from "./schema/build.js";
+import { isEmpty, seedDemoWorkspace } from "./seed/demo-workspace.js";
+
+export interface StartOptions extends ServiceConfig {
+  /** Session lifetimes; tests shorten them. */
+  lifetimes?: SessionLifetimes;
+}
+
+export interface RunningServer {
+  /** The origin, e.g. "http://127.0.0.1:3000" (the API base is this plus "/"). */
+  url: string;
+  close(): Promise<void>;
+}
+
+const GRAPHQL_PATHS = new Set(["/", "/graphql"]);
+
+function originOf(server: Server, host: string, secure: boolean): string {
+  const { port } = server.address() as AddressInfo;
+  const name = host === "0.0.0.0" || host === "::" ? "localhost" : host;
+  const bracketed = name.includes(":") ? `[${name}]` : name;
+  return `${secure ? "https" : "http"}://${bracketed}:${port}`;
+}
+
+export async function startServer(options: StartOptions): Promise<RunningServer> {
+  const db = openDatabase(options.dbPath);
+  try {
+    if (options.seedDemo && isEmpty(db)) await seedDemoWorkspace(db, options.demoPassword);
+  } catch (error) {
+    db.close();
+    throw error;
+  }
+
+  const secure = options.tls !== null;
+  const parts: ServiceParts = {
+    db,
+    events: new PubSub<ServiceEvents>(),
+    sockets: new SessionSockets(),
+    lifetimes: options.lifetimes ?? DEFAULT_LIFETIMES,
+    secureCookies: secure,
+  };
+  const schema = buildServiceSchema();
+  const graphql = new GraphQLHttp(schema, parts);
+  const files = new StaticFiles(options.clientDist);
+
+  const route = async (req: IncomingMessage, res: ServerResponse) => {
+    const url = new URL(req.url ?? "/", "http://localhost");
+    const { pathname } = url;
+    if (options.testMode && pathname.startsWith(TEST_HOOK_PREFIX)) {
+      return handleTestHook(db, req, res, url);
+    }
+    if (req.method === "POST" && GRAPHQL_PATHS.has(pathname)) return graphql.handle(req, res);
+    if (pathname === "/graphql" || pathname.startsWith("/api/")) {
+      throw new HttpError(pathname === "/graphql" ? 405 : 404, "Not found", { Allow: "POST" });
+    }
+    if (req.method === "GET" || req.method === "HEAD") return files.serve(req, res, pathname);
+    throw new HttpError(405, "Method not allowed", { Allow: "GET, HEAD, POST" });
+  };
+
+  const handler = (req: IncomingMessage, res: ServerResponse) => {
+    route(req, res).catch((error: unknown) => {
+      if (res.headersSent) {
+        res.destroy();
+        return;
+      }
+      if (error instanceof HttpError) return sendHttpError(res, error);
+      console.error("Request failed:", error);
+      sendHttpError(res, new HttpError(500, "Internal server error"));
+    });
+  };
+
+  const server: Server = options.tls
+    ? createHttpsServer({ cert: options.tls.cert, key: options.tls.key }, handler)
+    : createHttpServer(handler);
+  const subscriptions = attachSubscriptions(server, schema, parts);
+
+  try {
+    await new Promise<void>((resolve, reject) => {
+      server.once("error", reject);
+      server.listen(options.port, options.host, () => {
+        server.off("error", reject);
+        resolve();
+      });
+    });
+  } catch (error) {
+    await subscriptions.close();
+    db.close();
+    throw error;
+  }
+
+  let closing: Promise<void> | null = null;
+  return {
+    url: originOf(server, options.host, secure),
+    close() {
+      closing ??= (async () => {
+        await subscriptions.close();
+        await new Promise<void>((resolve) => {
+          server.close(() => resolve());
+          server.closeAllConnections();
+        });
+        db.close();
+      })();
+      return closing;
+    },
+  };
+}
