@@ -1,0 +1,212 @@
+#include "platform/headless/headless_shell.h"
+
+#include <algorithm>
+
+#include "platform/labels.h"
+#include "platform/origin.h"
+
+namespace tessaloom::platform::headless {
+namespace {
+
+std::string scheme_of(const std::string& url) {
+  const auto colon = url.find(':');
+  return colon == std::string::npos ? std::string() : url.substr(0, colon);
+}
+
+}  // namespace
+
+HeadlessWebview::HeadlessWebview(HeadlessShell& shell, std::string label, std::string window_label,
+                                 std::string window_origin, WebviewContent content)
+    : shell_(shell),
+      label_(std::move(label)),
+      window_label_(std::move(window_label)),
+      window_origin_(std::move(window_origin)),
+      content_(std::move(content)) {}
+
+void HeadlessWebview::navigate(const std::string& url) {
+  url_ = url;
+  navigations_.push_back(url);
+  if (observer_) observer_({LoadEvent::Kind::Started, url, {}});
+  document_ = fetch(url);
+  if (observer_) observer_({LoadEvent::Kind::Finished, url, {}});
+}
+
+std::optional<SchemeResponse> HeadlessWebview::fetch(const std::string& url,
+                                                     const std::string& method,
+                                                     std::vector<Header> headers) {
+  const SchemeHandler* handler = shell_.scheme_handler(scheme_of(url));
+  if (!handler) return std::nullopt;
+  return (*handler)(
+      SchemeRequest{url, method, std::move(headers), window_origin_, window_label_, label_});
+}
+
+void HeadlessWebview::evaluate_script(const std::string& source, const std::string&,
+                                      ScriptResultHandler done) {
+  if (!evaluator_) {
+    done(fail("the headless webview runs no scripts"));
+    return;
+  }
+  done(evaluator_(source));
+}
+
+Result<void> HeadlessWebview::post_message(const std::string& name, const std::string& world,
+                                           std::string body_json, MessageReply::Sink done) {
+  const auto& channels = content_.channels;
+  const auto channel = std::find_if(channels.begin(), channels.end(), [&](const auto& c) {
+    return c.name == name && c.world == world;
+  });
+  if (channel == channels.end()) {
+    return fail("no message channel `" + name + "` in world `" + world + "`");
+  }
+  channel->handler(ScriptMessage{std::move(body_json), url_, window_label_, label_},
+                   MessageReply(std::move(done)));
+  return {};
+}
+
+HeadlessWindow::HeadlessWindow(HeadlessShell& shell, WindowSpec spec, WebviewContent content,
+                               std::string origin)
+    : shell_(shell),
+      spec_(std::move(spec)),
+      origin_(std::move(origin)),
+      visible_(spec_.visible),
+      webview_(shell, spec_.webview_label.empty() ? spec_.label : spec_.webview_label, spec_.label,
+               origin_, std::move(content)) {}
+
+void HeadlessWindow::focus() {
+  if (spec_.focusable) shell_.set_focused(spec_.label);
+}
+
+void HeadlessWindow::close() { shell_.remove_window(spec_.label); }
+
+HeadlessShell::HeadlessShell(ShellOptions options) : options_(std::move(options)) {}
+
+HeadlessShell::~HeadlessShell() = default;
+
+void HeadlessShell::register_uri_scheme(const std::string& scheme, SchemeHandler handler) {
+  schemes_[scheme] = std::move(handler);
+}
+
+const SchemeHandler* HeadlessShell::scheme_handler(const std::string& scheme) const {
+  const auto found = schemes_.find(scheme);
+  return found == schemes_.end() ? nullptr : &found->second;
+}
+
+Result<void> HeadlessShell::run(ReadyHandler on_ready) {
+  if (running_) return fail("the event loop is already running");
+  running_ = true;
+  {
+    std::lock_guard lock(queue_mutex_);
+    quit_requested_ = false;
+  }
+  Result<void> ready = on_ready ? on_ready() : Result<void>{};
+  if (!ready) {
+    running_ = false;
+    return ready;
+  }
+  while (auto task = next_task(!return_when_idle_)) (*task)();
+  running_ = false;
+  return {};
+}
+
+std::optional<std::function<void()>> HeadlessShell::next_task(bool wait) {
+  std::unique_lock lock(queue_mutex_);
+  if (wait) queue_changed_.wait(lock, [this] { return quit_requested_ || !queue_.empty(); });
+  if (quit_requested_ || queue_.empty()) return std::nullopt;
+  auto task = std::move(queue_.front());
+  queue_.pop_front();
+  return task;
+}
+
+void HeadlessShell::run_pending() {
+  while (auto task = next_task(false)) (*task)();
+}
+
+void HeadlessShell::quit() {
+  std::lock_guard lock(queue_mutex_);
+  quit_requested_ = true;
+  queue_changed_.notify_all();
+}
+
+void HeadlessShell::post(std::function<void()> task) {
+  std::lock_guard lock(queue_mutex_);
+  queue_.push_back(std::move(task));
+  queue_changed_.notify_all();
+}
+
+Result<Window*> HeadlessShell::create_window(WindowSpec spec, WebviewContent content) {
+  std::vector<std::string> webview_labels;
+  for (const auto& window : windows_) webview_labels.push_back(window->webview().label());
+  const std::string webview_label = spec.webview_label.empty() ? spec.label : spec.webview_label;
+  if (auto checked = check_new_labels(spec.label, webview_label, window_labels(), webview_labels);
+      !checked) {
+    return checked.error();
+  }
+  auto origin = parse_origin(spec.url);
+  if (!origin) return origin.error();
+  auto& window = windows_.emplace_back(std::make_unique<HeadlessWindow>(
+      *this, std::move(spec), std::move(content), origin->serialise()));
+  if (window->spec().focus && window->spec().visible) window->focus();
+  window->webview().navigate(window->spec().url);
+  return window.get();
+}
+
+HeadlessWindow* HeadlessShell::window(std::string_view label) {
+  const auto found = std::find_if(windows_.begin(), windows_.end(),
+                                  [label](const auto& window) { return window->label() == label; });
+  return found == windows_.end() ? nullptr : found->get();
+}
+
+Window* HeadlessShell::find_window(std::string_view label) { return window(label); }
+
+std::vector<std::string> HeadlessShell::window_labels() const {
+  std::vector<std::string> labels;
+  for (const auto& window : windows_) labels.push_back(window->label());
+  return labels;
+}
+
+void HeadlessShell::remove_window(const std::string& label) {
+  // Destroying the window from inside its own close() would pull the object out from under
+  // the caller; let the event loop do it, as a real shell does.
+  post([this, label] {
+    std::erase_if(windows_, [&](const auto& window) { return window->label() == label; });
+    if (focused_ == label) focused_.reset();
+    if (windows_.empty() && running_) quit();
+  });
+}
+
+bool HeadlessShell::activate_menu_item(const std::string& menu, const std::string& text) {
+  if (!menu_bar_) return false;
+  for (const auto& each : menu_bar_->menus) {
+    if (each.title != menu) continue;
+    for (const auto& item : each.items) {
+      if (item.text != text || !item.enabled || item.action == MenuAction::Separator) continue;
+      post([this, item] { perform(item); });
+      return true;
+    }
+  }
+  return false;
+}
+
+void HeadlessShell::perform(const MenuItem& item) {
+  performed_.push_back(item.action);
+  switch (item.action) {
+    case MenuAction::Custom:
+      if (menu_handler_) menu_handler_(MenuEvent{item.id, focused_.value_or("")});
+      break;
+    case MenuAction::About:
+      about_shown_ = item.about;
+      break;
+    case MenuAction::Quit:
+      quit();
+      break;
+    case MenuAction::CloseWindow:
+      if (focused_) {
+        if (auto* focused = window(*focused_)) focused->close();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tessaloom::platform::headless

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+
+// An in-process window shell for unit tests: it keeps windows, webviews, scripts, the menu
+// and scheme answers as plain data, and runs posted tasks on the thread that calls run().
+namespace tessaloom::platform::headless {
+
+class HeadlessShell;
+
+class HeadlessWebview final : public Webview {
+ public:
+  HeadlessWebview(HeadlessShell& shell, std::string label, std::string window_label,
+                  std::string window_origin, WebviewContent content);
+
+  const std::string& label() const override { return label_; }
+  std::string url() const override { return url_; }
+  void navigate(const std::string& url) override;
+  void evaluate_script(const std::string& source, const std::string& world,
+                       ScriptResultHandler done) override;
+  void set_load_observer(LoadObserver observer) override { observer_ = std::move(observer); }
+
+  // What a test inspects or drives.
+  const WebviewContent& content() const { return content_; }
+  const std::vector<std::string>& navigations() const { return navigations_; }
+  // The answer to the last navigation, when its scheme has a handler.
+  const std::optional<SchemeResponse>& document() const { return document_; }
+  // A request the page makes, answered by the scheme's handler; nullopt without one.
+  std::optional<SchemeResponse> fetch(const std::string& url, const std::string& method = "GET",
+                                      std::vector<Header> headers = {});
+  // The page posts `body_json` to the channel `name` in `world`; the reply arrives later
+  // through `done`, possibly from another thread.
+  Result<void> post_message(const std::string& name, const std::string& world,
+                            std::string body_json, MessageReply::Sink done);
+  // Answers evaluate_script; without one, scripts fail with a message.
+  void set_script_evaluator(std::function<Result<std::string>(const std::string&)> evaluator) {
+    evaluator_ = std::move(evaluator);
+  }
+
+ private:
+  HeadlessShell& shell_;
+  std::string label_;
+  std::string window_label_;
+  std::string window_origin_;
+  WebviewContent content_;
+  std::string url_;
+  std::vector<std::string> navigations_;
+  std::optional<SchemeResponse> document_;
+  LoadObserver observer_;
+  std::function<Result<std::string>(const std::string&)> evaluator_;
+};
+
+class HeadlessWindow final : public Window {
+ public:
+  HeadlessWindow(HeadlessShell& shell, WindowSpec spec, WebviewContent content, std::string origin);
+
+  const std::string& label() const override { return spec_.label; }
+  const std::string& origin() const override { return origin_; }
+  std::string title() const override { return spec_.title; }
+  Size inner_size() const override { return spec_.inner_size; }
+  bool is_visible() const override { return visible_; }
+  void show() override { visible_ = true; }
+  void focus() override;
+  void close() override;
+  Webview& webview() override { return webview_; }
+
+  const WindowSpec& spec() const { return spec_; }
+  HeadlessWebview& headless_webview() { return webview_; }
+
+ private:
+  HeadlessShell& shell_;
+  WindowSpec spec_;
+  std::string origin_;
+  bool visible_;
+  HeadlessWebview webview_;
+};
+
+class HeadlessShell final : public Shell {
+ public:
+  explicit HeadlessShell(ShellOptions options = {});
+  ~HeadlessShell() override;
+
+  void register_uri_scheme(const std::string& scheme, SchemeHandler handler) override;
+  void set_menu_bar(MenuBar menu) override { menu_bar_ = std::move(menu); }
+  void set_menu_handler(MenuHandler handler) override { menu_handler_ = std::move(handler); }
+  Result<void> run(ReadyHandler on_ready) override;
+  void quit() override;
+  void post(std::function<void()> task) override;
+  Result<Window*> create_window(WindowSpec spec, WebviewContent content) override;
+  Window* find_window(std::string_view label) override;
+  std::vector<std::string> window_labels() const override;
+
+  // What a test inspects or drives.
+  const ShellOptions& options() const { return options_; }
+  const std::optional<MenuBar>& menu_bar() const { return menu_bar_; }
+  // Where each menu item would show, for instance the About panel's name and version.
+  const std::optional<AboutInfo>& about_shown() const { return about_shown_; }
+  const std::vector<MenuAction>& performed_actions() const { return performed_; }
+  // Activates the item with `text` in the menu titled `menu`, as a click would: the
+  // activation reaches the event loop as a task. False if there is no such enabled item.
+  bool activate_menu_item(const std::string& menu, const std::string& text);
+  HeadlessWindow* window(std::string_view label);
+  std::optional<std::string> focused_window() const { return focused_; }
+  const SchemeHandler* scheme_handler(const std::string& scheme) const;
+  bool is_running() const { return running_; }
+  // Keep run() waiting for posted tasks instead of returning once none is queued.
+  void set_return_when_idle(bool value) { return_when_idle_ = value; }
+  // Runs the tasks queued so far (outside run()).
+  void run_pending();
+
+ private:
+  friend class HeadlessWindow;
+  void remove_window(const std::string& label);
+  void set_focused(const std::string& label) { focused_ = label; }
+  void perform(const MenuItem& item);
+  std::optional<std::function<void()>> next_task(bool wait);
+
+  ShellOptions options_;
+  std::map<std::string, SchemeHandler> schemes_;
+  std::optional<MenuBar> menu_bar_;
+  MenuHandler menu_handler_;
+  std::optional<AboutInfo> about_shown_;
+  std::vector<MenuAction> performed_;
+  std::vector<std::unique_ptr<HeadlessWindow>> windows_;
+  std::optional<std::string> focused_;
+  bool running_ = false;
+  bool return_when_idle_ = true;
+
+  std::mutex queue_mutex_;
+  std::condition_variable queue_changed_;
+  std::deque<std::function<void()>> queue_;
+  bool quit_requested_ = false;
+};
+
+}  // namespace tessaloom::platform::headless

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+
+namespace tessaloom::platform {
+
+// The scheme, host and port of an absolute URL, as a browser compares origins.
+struct Origin {
+  std::string scheme;                 // lower case
+  std::string host;                   // lower case; IPv6 hosts keep their brackets
+  std::optional<std::uint16_t> port;  // absent when not given or the scheme's default
+
+  // "scheme://host[:port]".
+  std::string serialise() const;
+  bool operator==(const Origin&) const = default;
+};
+
+// Reads the origin of an absolute hierarchical URL ("scheme://authority..."). User
+// information is dropped and a scheme's default port is elided.
+Result<Origin> parse_origin(std::string_view url);
+
+}  // namespace tessaloom::platform

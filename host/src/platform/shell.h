@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/menu.h"
+#include "platform/result.h"
+#include "platform/scheme.h"
+#include "platform/webview_content.h"
+
+// The window shell: windows, their webviews, the menu bar and the main thread's event loop.
+// Backends live beside this header (gtk/, headless/); nothing outside platform/ sees their
+// toolkit types. Every call except Shell::post is made on the main thread.
+namespace tessaloom::platform {
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
+struct Position {
+  int x = 0;
+  int y = 0;
+};
+
+struct WindowSpec {
+  std::string label;
+  std::string webview_label;  // empty: the window's label
+  std::string title;
+  std::string url;                   // absolute URL the webview navigates to once created
+  Size inner_size{800, 600};         // logical pixels
+  std::optional<Position> position;  // none: placed by the system
+  bool center = false;
+  bool resizable = true;
+  bool maximizable = true;
+  bool minimizable = true;
+  bool closable = true;
+  bool visible = true;
+  bool focus = true;
+  bool focusable = true;
+  bool decorations = true;
+  bool fullscreen = false;
+  bool maximized = false;
+  bool always_on_top = false;
+  bool skip_taskbar = false;
+  bool drag_drop_enabled = true;
+  bool zoom_hotkeys_enabled = false;      // Ctrl with "-", "=", "+", "0" or the scroll wheel
+  bool incognito = false;                 // true: website data is not kept
+  std::optional<std::string> user_agent;  // none: the webview's default
+};
+
+struct LoadEvent {
+  enum class Kind { Started, Finished, Failed };
+  Kind kind = Kind::Started;
+  std::string url;
+  std::string error;  // for Failed
+};
+
+using LoadObserver = std::function<void(const LoadEvent&)>;
+// The script's completion value as JSON text, or the exception's message.
+using ScriptResultHandler = std::function<void(Result<std::string>)>;
+
+class Webview {
+ public:
+  virtual ~Webview() = default;
+  virtual const std::string& label() const = 0;
+  virtual std::string url() const = 0;
+  virtual void navigate(const std::string& url) = 0;
+  // Runs `source` in the page (in `world`, empty: the page's world) and reports its value.
+  virtual void evaluate_script(const std::string& source, const std::string& world,
+                               ScriptResultHandler done) = 0;
+  virtual void set_load_observer(LoadObserver observer) = 0;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual const std::string& label() const = 0;
+  // Scheme, host and port of the URL the window was created with.
+  virtual const std::string& origin() const = 0;
+  virtual std::string title() const = 0;
+  virtual Size inner_size() const = 0;
+  virtual bool is_visible() const = 0;
+  virtual void show() = 0;
+  virtual void focus() = 0;
+  virtual void close() = 0;
+  virtual Webview& webview() = 0;
+};
+
+// Called once when the event loop is ready; an error ends the loop and Shell::run returns it.
+using ReadyHandler = std::function<Result<void>()>;
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  // Every webview created afterwards sends requests for `scheme` ("app") to `handler`.
+  virtual void register_uri_scheme(const std::string& scheme, SchemeHandler handler) = 0;
+  virtual void set_menu_bar(MenuBar menu) = 0;
+  virtual void set_menu_handler(MenuHandler handler) = 0;
+
+  // Runs the event loop on the calling (main) thread until quit() or the last window closes.
+  virtual Result<void> run(ReadyHandler on_ready) = 0;
+  virtual void quit() = 0;
+  // Queues `task` to run on the main thread; safe from any thread, also before run().
+  virtual void post(std::function<void()> task) = 0;
+
+  // Creates a window with a webview filling it, which gets `content` and then navigates to
+  // spec.url. Fails if a label is invalid or already used by a window or a webview.
+  virtual Result<Window*> create_window(WindowSpec spec, WebviewContent content) = 0;
+  // Valid until the window closes; look windows up again rather than keeping the pointer.
+  virtual Window* find_window(std::string_view label) = 0;
+  virtual std::vector<std::string> window_labels() const = 0;
+};
+
+// What a backend needs before its event loop exists.
+struct ShellOptions {
+  std::string application_id;  // "com.tessaloom.org"; names the website data directory
+  std::string application_name;
+  // Certificates trusted for one host name each (development TLS); nothing else changes
+  // how certificates are checked.
+  struct TrustedCertificate {
+    std::string host;
+    std::string pem;
+  };
+  std::vector<TrustedCertificate> trusted_certificates;
+};
+
+}  // namespace tessaloom::platform
