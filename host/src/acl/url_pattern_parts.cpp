@@ -172,16 +172,20 @@ Positions repeat(const Positions& start, bool at_least_once, Step step) {
 class PartMatcher {
  public:
   PartMatcher(const std::vector<Part>& parts, ComponentOptions options, std::string_view value)
-      : parts_(parts),
-        options_(options),
-        value_(value),
-        failed_(parts.size() * (value.size() + 1), 0) {}
+      : parts_(parts), options_(options), value_(value) {}
 
   bool from(std::size_t part, std::size_t pos) {
     if (part == parts_.size()) return pos == value_.size();
+    const Part& current = parts_[part];
+    if (part + 1 == parts_.size() && current.type == PartType::full_wildcard &&
+        current.modifier == Modifier::none && current.suffix.empty()) {
+      // A trailing "*" (as in "/*"): only its prefix needs checking.
+      return value_.substr(pos).starts_with(current.prefix);
+    }
+    if (failed_.empty()) failed_.assign(parts_.size() * (value_.size() + 1), 0);
     char& failed = failed_[part * (value_.size() + 1) + pos];
     if (failed) return false;
-    for (const std::size_t end : after_part(parts_[part], {pos})) {
+    for (const std::size_t end : after_part(current, {pos})) {
       if (from(part + 1, end)) return true;
     }
     failed = 1;
@@ -208,12 +212,10 @@ class PartMatcher {
       }
       for (; q < value_.size(); ++q) {
         if (options_.delimiter && value_[q] == options_.delimiter) break;
-        if (q + 1 > p) out.push_back(q + 1);
+        out.push_back(q + 1);
       }
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+    return out;  // ascending and distinct by construction
   }
 
   Positions after_part(const Part& part, const Positions& start) const {
@@ -243,7 +245,7 @@ class PartMatcher {
   const std::vector<Part>& parts_;
   ComponentOptions options_;
   std::string_view value_;
-  std::vector<char> failed_;
+  std::vector<char> failed_;  // (part, offset) pairs known not to lead to a match
 };
 
 }  // namespace
