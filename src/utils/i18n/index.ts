@@ -1,4 +1,4 @@
-import i18n from "i18next";
+import i18n, { type Resource } from "i18next";
 import { initReactI18next } from "react-i18next";
 import {
   FALLBACK_LANGUAGE,
@@ -18,7 +18,8 @@ import ja from "@/locales/ja/global.json";
 import ko from "@/locales/ko/global.json";
 import cs from "@/locales/cs/global.json";
 
-const resources: Record<Language, { [NAMESPACE]: typeof en }> = {
+// Typed loosely: languages differ in their plural forms, so their key sets differ too.
+const resources: Resource & Record<Language, unknown> = {
   en: { global: en },
   es: { global: es },
   fr: { global: fr },
