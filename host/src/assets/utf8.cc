@@ -1,6 +1,7 @@
 #include "assets/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace tessaloom::assets {
 namespace {
@@ -49,10 +50,23 @@ Scan scan_sequence(std::string_view bytes, std::size_t pos) {
   return {length, true};
 }
 
+// Pages are mostly ASCII: skip it eight bytes at a time.
+std::size_t skip_ascii(std::string_view bytes, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  while (pos + 8 <= bytes.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + pos, sizeof word);
+    if (word & kHighBits) break;
+    pos += 8;
+  }
+  while (pos < bytes.size() && static_cast<std::uint8_t>(bytes[pos]) < 0x80) ++pos;
+  return pos;
+}
+
 }  // namespace
 
 bool is_valid_utf8(std::string_view bytes) {
-  for (std::size_t pos = 0; pos < bytes.size();) {
+  for (std::size_t pos = skip_ascii(bytes, 0); pos < bytes.size(); pos = skip_ascii(bytes, pos)) {
     const Scan scan = scan_sequence(bytes, pos);
     if (!scan.valid) return false;
     pos += scan.length;

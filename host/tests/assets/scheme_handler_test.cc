@@ -35,6 +35,8 @@ TEST(AnswerAppRequest, ServesPagesAndTheirFallbacks) {
       {"directory page without slash", "app://localhost/privacy", "/privacy/index.html",
        "text/html"},
       {"directory page with slash", "app://localhost/privacy/", "/privacy/index.html", "text/html"},
+      {"page beside its directory wins over the directory page", "app://localhost/help",
+       "/help.html", "text/html"},
       {"page by its full key", "app://localhost/privacy/index.html", "/privacy/index.html",
        "text/html"},
       {"client route", "app://localhost/signin", "/index.html", "text/html"},
