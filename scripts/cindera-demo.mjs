@@ -53,6 +53,16 @@ try {
     await page.screenshot({ path: file, fullPage: true });
     console.log(file);
   }
+  // A tooltip only shows on hover or focus.
+  for (const theme of ["light", "dark"]) {
+    await page.goto(`${address}?theme=${theme}`);
+    await page.getByRole("button", { name: "Search" }).hover();
+    await page.getByRole("tooltip").waitFor();
+    await page.waitForTimeout(300);
+    const file = join(out, `${theme}-tooltip.png`);
+    await page.screenshot({ path: file, clip: { x: 0, y: 180, width: 420, height: 120 } });
+    console.log(file);
+  }
 } finally {
   await browser.close();
   await server.close();
