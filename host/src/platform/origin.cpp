@@ -50,7 +50,8 @@ Result<Origin> parse_origin(std::string_view url) {
   Origin origin;
   origin.scheme = lower(url.substr(0, separator));
   std::string_view authority = url.substr(separator + 3);
-  authority = authority.substr(0, authority.find_first_of("/?#"));
+  // Browsers read "\\" as "/" in web URLs: the authority ends there too.
+  authority = authority.substr(0, authority.find_first_of("/?#\\"));
   if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
     authority.remove_prefix(at + 1);
   }

@@ -48,6 +48,9 @@ Result<void> GtkShell::configure_context(WebKitWebContext* context, const ShellO
 }
 
 Result<std::unique_ptr<Shell>> make_shell(const ShellOptions& options) {
+  // The window class and application name desktops match windows and launchers by.
+  if (!options.application_id.empty()) g_set_prgname(options.application_id.c_str());
+  if (!options.application_name.empty()) g_set_application_name(options.application_name.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     return fail("cannot open a display for the window shell (is DISPLAY set?)");
   }
