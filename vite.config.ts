@@ -1,6 +1,7 @@
 import { defineConfig, loadEnv } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import { emojibase } from "./scripts/vite-emojibase";
 import { fileURLToPath, URL } from "node:url";
 
 // Build settings the client reads (see src/utils/constants/settings.ts). They are
@@ -29,7 +30,7 @@ export default defineConfig(({ mode }) => {
     define[`import.meta.env.${name}`] = JSON.stringify(env[name] ?? "");
   }
   return {
-    plugins: [react(), tailwindcss()],
+    plugins: [react(), tailwindcss(), emojibase()],
     define,
     resolve: {
       alias: { "@": fileURLToPath(new URL("./src", import.meta.url)) },
