@@ -75,6 +75,43 @@ describe("signing in", () => {
   });
 });
 
+describe("signing in from an invitation to a space", () => {
+  const LOGIN_TO = `mutation Login($email: String!, $password: String, $project: ID) {
+    login(email: $email, password: $password, project: $project) { user { team { url } } }
+  }`;
+
+  it("opens the team of a space the user belongs to, and ignores a space they do not", async () => {
+    const robin = await signedIn(service.api, EMAILS.robin, DEMO_PASSWORD);
+    const spaces = (await robin.gql("query { getProjects { id name } }")).data?.getProjects as {
+      id: string;
+      name: string;
+    }[];
+    const ops = spaces.find((space) => space.name === "Northwind Ops")!.id;
+
+    const sam = new TestClient(service.api);
+    const answer = await sam.gql(LOGIN_TO, {
+      email: EMAILS.sam,
+      password: DEMO_PASSWORD,
+      project: ops,
+    });
+    expect(answer.data?.login).toEqual({ user: { team: { url: "northwind" } } });
+    const names = (
+      (await sam.gql("query { getProjects { name } }")).data?.getProjects as {
+        name: string;
+      }[]
+    ).map((space) => space.name);
+    expect(names).toContain("Northwind Ops");
+
+    const alex = new TestClient(service.api);
+    const other = await alex.gql(LOGIN_TO, {
+      email: EMAILS.alex,
+      password: DEMO_PASSWORD,
+      project: ops,
+    });
+    expect(other.data?.login).toEqual({ user: { team: { url: "demo" } } });
+  });
+});
+
 describe("calls without a valid session", () => {
   it("answer 'No access token' when no session cookie is sent", async () => {
     const answer = await new TestClient(service.api).gql(GET_USER);
