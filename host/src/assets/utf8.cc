@@ -50,14 +50,14 @@ Scan scan_sequence(std::string_view bytes, std::size_t pos) {
   return {length, true};
 }
 
-// Pages are mostly ASCII: skip it eight bytes at a time.
+// Pages are mostly ASCII: skip it 32 bytes at a time.
 std::size_t skip_ascii(std::string_view bytes, std::size_t pos) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  while (pos + 8 <= bytes.size()) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + pos, sizeof word);
-    if (word & kHighBits) break;
-    pos += 8;
+  while (pos + 32 <= bytes.size()) {
+    std::uint64_t words[4];
+    std::memcpy(words, bytes.data() + pos, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) & kHighBits) break;
+    pos += 32;
   }
   while (pos < bytes.size() && static_cast<std::uint8_t>(bytes[pos]) < 0x80) ++pos;
   return pos;

@@ -37,6 +37,11 @@ TEST(Utf8, IllFormedSequencesBecomeOneReplacementEach) {
        "A",
        repeat_fffd(1) + "A"},
       {"Latin-1 byte", "caf\xE9", "caf" + repeat_fffd(1)},
+      {"ill-formed byte deep inside ASCII", std::string(70, 'a') + "\xFF" + std::string(40, 'b'),
+       std::string(70, 'a') + repeat_fffd(1) + std::string(40, 'b')},
+      {"well-formed character deep inside ASCII",
+       std::string(33, 'a') + "\xC3\xA9" + std::string(64, 'b'),
+       std::string(33, 'a') + "\xC3\xA9" + std::string(64, 'b')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
