@@ -68,17 +68,92 @@ std::string as_browser_reads_special(std::string_view scheme, std::string_view r
   return out;
 }
 
+// Browsers' percent-encode sets: controls and non-ASCII always, plus these characters.
+constexpr std::string_view kFragmentSet = " \"<>`";
+constexpr std::string_view kQuerySet = " \"#<>";
+constexpr std::string_view kSpecialQuerySet = " \"#<>'";
+constexpr std::string_view kPathSet = " \"#<>?`{}";
+constexpr std::string_view kUserinfoSet = " \"#<>?`{}/:;=@[\\]^|";
+
 void percent_encode_into(std::string& out, std::string_view text, std::string_view set) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (const char c : text) {
-    if (set.find(c) != std::string_view::npos) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte > 0x7e || set.find(c) != std::string_view::npos) {
       out += '%';
-      out += kHex[static_cast<unsigned char>(c) >> 4];
-      out += kHex[static_cast<unsigned char>(c) & 0xf];
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
     } else {
       out += c;
     }
   }
+}
+
+bool is_hex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Characters RFC 3986 allows after the authority, besides letters, digits and "%" escapes.
+bool rfc_allows(char c) {
+  return std::string_view("-._~!$&'()*+,;=:@/?").find(c) != std::string_view::npos ||
+         (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Browsers accept more than RFC 3986 after the authority: "[" or "|" in a path or query, a
+// second "#", raw UTF-8, a stray "%". This view percent-encodes such bytes so that uriparser
+// accepts the URL and decides where each component starts and ends, and maps every offset of
+// that text back to the original so the components are read from the original bytes. The
+// authority is not widened: anything RFC 3986 refuses there stays refused.
+class RfcView {
+ public:
+  RfcView(std::string_view original, std::size_t authority_end) : original_(original) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    bool fragment = false;
+    for (std::size_t i = 0; i < original.size(); ++i) {
+      const char c = original[i];
+      const bool escape =
+          c == '%' && i + 2 < original.size() && is_hex(original[i + 1]) && is_hex(original[i + 2]);
+      const bool first_hash = c == '#' && !fragment;
+      fragment = fragment || c == '#';
+      if (i < authority_end || escape || first_hash || rfc_allows(c)) {
+        push(c, i);
+      } else {
+        const auto byte = static_cast<unsigned char>(c);
+        push('%', i);
+        push(kHex[byte >> 4], i);
+        push(kHex[byte & 0xf], i);
+      }
+    }
+    origin_.push_back(original.size());
+  }
+
+  std::string_view text() const { return text_; }
+
+  std::string_view original_of(const UriTextRangeA& range) const {
+    // Empty ranges may point at a constant of uriparser's rather than into the text.
+    if (range.first == nullptr || range.first == range.afterLast) return {};
+    const std::size_t first = origin_[static_cast<std::size_t>(range.first - text_.data())];
+    const std::size_t last = origin_[static_cast<std::size_t>(range.afterLast - text_.data())];
+    return original_.substr(first, last - first);
+  }
+
+ private:
+  void push(char c, std::size_t origin) {
+    text_.push_back(c);
+    origin_.push_back(origin);
+  }
+
+  std::string_view original_;
+  std::string text_;
+  std::vector<std::size_t> origin_;  // offset in original_ of each byte of text_
+};
+
+// Where the authority ends (or the scheme, for URLs without one): the first "/", "?" or "#"
+// after "//".
+std::size_t authority_end(std::string_view text, std::size_t scheme_end) {
+  const std::size_t after = scheme_end + 1;
+  if (text.substr(after, 2) != "//") return after;
+  return std::min(text.size(), text.find_first_of("/?#", after + 2));
 }
 
 bool is_single_dot(std::string_view s) { return s == "." || s == "%2e" || s == "%2E"; }
@@ -178,7 +253,8 @@ std::optional<Url> parse_url(std::string_view text) {
   const std::string prepared =
       special ? as_browser_reads_special(scheme, rest) : scheme + ":" + std::string(rest);
 
-  const ParsedUri uri(prepared);
+  const RfcView view(prepared, authority_end(prepared, scheme_end));
+  const ParsedUri uri(view.text());
   if (!uri.ok()) return std::nullopt;
 
   Url url;
@@ -186,9 +262,9 @@ std::optional<Url> parse_url(std::string_view text) {
   const std::string_view user_info = range_text(uri->userInfo);
   const std::size_t colon = user_info.find(':');
   // Browsers escape these in credentials; do the same so patterns compare equal text.
-  percent_encode_into(url.username, user_info.substr(0, colon), ";=");
+  percent_encode_into(url.username, user_info.substr(0, colon), kUserinfoSet);
   if (colon != std::string_view::npos) {
-    percent_encode_into(url.password, user_info.substr(colon + 1), ":;=");
+    percent_encode_into(url.password, user_info.substr(colon + 1), kUserinfoSet);
   }
 
   const bool has_authority = uri->hostText.first != nullptr;
@@ -204,18 +280,21 @@ std::optional<Url> parse_url(std::string_view text) {
     if (!host) return std::nullopt;
     url.hostname = std::move(*host);
   } else {
+    // Other schemes keep the host as written; fold its case all the same, as hosts compare.
     url.hostname = std::string(range_text(uri->hostText));
+    std::transform(url.hostname.begin(), url.hostname.end(), url.hostname.begin(), to_lower);
   }
 
   const auto port = parse_port(range_text(uri->portText), scheme);
   if (!port) return std::nullopt;
   url.port = *port;
 
+  const bool hierarchical = special || has_authority || uri->absolutePath;
   std::string path;
   for (const UriPathSegmentA* segment = uri->pathHead; segment != nullptr;
        segment = segment->next) {
-    if (segment != uri->pathHead || has_authority || uri->absolutePath) path += '/';
-    path += range_text(segment->text);
+    if (segment != uri->pathHead || hierarchical) path += '/';
+    percent_encode_into(path, view.original_of(segment->text), hierarchical ? kPathSet : "");
   }
   if (special) {
     url.pathname = normalize_path(path);
@@ -225,12 +304,9 @@ std::optional<Url> parse_url(std::string_view text) {
     url.pathname = path;  // an opaque path such as the address of "mailto:"
   }
 
-  if (special) {
-    percent_encode_into(url.search, range_text(uri->query), "'");
-  } else {
-    url.search = std::string(range_text(uri->query));
-  }
-  url.hash = std::string(range_text(uri->fragment));
+  percent_encode_into(url.search, view.original_of(uri->query),
+                      special ? kSpecialQuerySet : kQuerySet);
+  percent_encode_into(url.hash, view.original_of(uri->fragment), kFragmentSet);
   return url;
 }
 

@@ -114,7 +114,7 @@ TEST(Admission, AttackUrlsAreRefused) {
       {"international look-alike", "main", "https://app.w\xd0\xberkspace.example/", kOpenUrl,
        false},
       {"port out of range", "main", "https://localhost:103000/", kOpenUrl, false},
-      {"unparsable", "main", "https://app.workspace.example/%zz", kOpenUrl, false},
+      {"unparsable port", "main", "https://app.workspace.example:3x/", kOpenUrl, false},
       {"empty url", "main", "", kOpenUrl, false},
       {"about:blank", "main", "about:blank", kOpenUrl, false},
       {"data url", "main", "data:text/html,<script>1</script>", kOpenUrl, false},

@@ -59,6 +59,15 @@ TEST(ParseUrl, ReadsComponentsLikeABrowser) {
       {"app scheme keeps its host", "app://localhost/index.html",
        Expected{"localhost", "", "/index.html"}},
       {"opaque path", "mailto:someone@example.com", Expected{"", "", "someone@example.com"}},
+      {"brackets in query kept", "https://h.example/t?filter[status]=open",
+       Expected{"h.example", "", "/t", "filter[status]=open"}},
+      {"bar in path kept", "https://h.example/a|b", Expected{"h.example", "", "/a|b"}},
+      {"space and UTF-8 escaped", "https://h.example/a b/\xc3\xa4?\xc3\xa4 b#\xc3\xa4 `",
+       Expected{"h.example", "", "/a%20b/%C3%A4", "%C3%A4%20b", "%C3%A4%20%60"}},
+      {"second hash stays in fragment", "https://h.example/p#a#b",
+       Expected{"h.example", "", "/p", "", "a#b"}},
+      {"stray percent kept", "https://h.example/50%?q=%", Expected{"h.example", "", "/50%", "q=%"}},
+      {"trailing empty segment", "https://h.example/a/", Expected{"h.example", "", "/a/"}},
   };
   for (const auto& c : cases) check(c);
 }
@@ -88,8 +97,8 @@ TEST(ParseUrl, RefusesWhatIsNoAbsoluteUrl) {
       {"bad octal", "https://09.1/", std::nullopt},
       {"international host", "https://\xc3\xa4pp.example.com/", std::nullopt},
       {"file URL", "file:///etc/passwd", std::nullopt},
-      {"raw space in path", "https://h.example/a b", std::nullopt},
-      {"bad percent escape", "https://h.example/%zz", std::nullopt},
+      {"raw space in host", "https://h.example a/", std::nullopt},
+      {"bar in host", "https://h|example/", std::nullopt},
   };
   for (const auto& c : cases) check(c);
 }
