@@ -9,8 +9,10 @@ stdout is "listening https://localhost:<port>".
 """
 import argparse
 import http.server
+import os
 import ssl
 import sys
+import threading
 import time
 
 PAGE = b"""<!doctype html>
@@ -76,6 +78,15 @@ def main():
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(args.cert, args.key)
     server.socket = context.wrap_socket(server.socket, server_side=True)
+    # A test that dies must not leave its server behind.
+    parent = os.getppid()
+
+    def exit_with_parent():
+        while os.getppid() == parent:
+            time.sleep(0.5)
+        os._exit(0)
+
+    threading.Thread(target=exit_with_parent, daemon=True).start()
     print(f"listening https://localhost:{server.server_address[1]}", flush=True)
     try:
         server.serve_forever()

@@ -47,9 +47,12 @@ ContentManager::ContentManager(const WebviewContent& content, std::shared_ptr<Me
   for (const auto& script : content.scripts) {
     const auto frames = script.main_frame_only ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME
                                                : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES;
-    WebKitUserScript* user_script = webkit_user_script_new_for_world(
-        script.source.c_str(), frames, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-        world_or_null(script.world), nullptr, nullptr);
+    constexpr auto start = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
+    WebKitUserScript* user_script =
+        script.world.empty()
+            ? webkit_user_script_new(script.source.c_str(), frames, start, nullptr, nullptr)
+            : webkit_user_script_new_for_world(script.source.c_str(), frames, start,
+                                               script.world.c_str(), nullptr, nullptr);
     webkit_user_content_manager_add_script(manager_.get(), user_script);
     webkit_user_script_unref(user_script);
   }
