@@ -14,13 +14,6 @@ namespace {
 constexpr std::array<std::string_view, 6> kSpecialSchemes = {"ftp",   "file", "http",
                                                              "https", "ws",   "wss"};
 
-std::string_view default_port(std::string_view scheme) {
-  if (scheme == "http" || scheme == "ws") return "80";
-  if (scheme == "https" || scheme == "wss") return "443";
-  if (scheme == "ftp") return "21";
-  return {};
-}
-
 std::string_view range_text(const UriTextRangeA& range) {
   if (range.first == nullptr || range.afterLast == nullptr) return {};
   return {range.first, static_cast<std::size_t>(range.afterLast - range.first)};
@@ -204,6 +197,13 @@ std::optional<std::string> parse_port(std::string_view digits, std::string_view 
 
 bool is_special_scheme(std::string_view scheme) {
   return std::find(kSpecialSchemes.begin(), kSpecialSchemes.end(), scheme) != kSpecialSchemes.end();
+}
+
+std::string_view default_port(std::string_view scheme) {
+  if (scheme == "http" || scheme == "ws") return "80";
+  if (scheme == "https" || scheme == "wss") return "443";
+  if (scheme == "ftp") return "21";
+  return {};
 }
 
 std::string url_scheme(std::string_view text) {

@@ -21,6 +21,9 @@ struct Url {
 
 bool is_special_scheme(std::string_view scheme);
 
+// "443" for https and wss, "80" for http and ws, "21" for ftp; empty for other schemes.
+std::string_view default_port(std::string_view scheme);
+
 // The lower-case scheme of an absolute URL, or empty when the text has none.
 std::string url_scheme(std::string_view text);
 

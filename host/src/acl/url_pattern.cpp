@@ -6,13 +6,6 @@
 namespace tessaloom::acl {
 namespace {
 
-std::string_view default_port_of(std::string_view scheme) {
-  if (scheme == "http" || scheme == "ws") return "80";
-  if (scheme == "https" || scheme == "wss") return "443";
-  if (scheme == "ftp") return "21";
-  return {};
-}
-
 bool is_ipv6_pattern(std::string_view hostname) {
   return hostname.starts_with("[") || hostname.starts_with("{[") || hostname.starts_with("\\[");
 }
@@ -28,7 +21,7 @@ Result<UrlPattern> UrlPattern::parse(std::string_view pattern) {
   };
   const std::string protocol = text_or_any(init.protocol);
   std::string port = text_or_any(init.port);
-  if (is_special_scheme(protocol) && port == default_port_of(protocol)) port.clear();
+  if (is_special_scheme(protocol) && port == default_port(protocol)) port.clear();
 
   UrlPattern result;
   result.text_ = std::string(pattern);

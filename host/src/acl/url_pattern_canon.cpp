@@ -90,11 +90,7 @@ Result<std::string> canonical_port(std::string_view text, std::string_view proto
   while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
   if (digits.size() > 5 || std::stoul(std::string(digits)) > 65535) return invalid("port", text);
   const std::string port(digits);
-  if ((port == "443" && (protocol == "https" || protocol == "wss")) ||
-      (port == "80" && (protocol == "http" || protocol == "ws")) ||
-      (port == "21" && protocol == "ftp")) {
-    return std::string();
-  }
+  if (is_special_scheme(protocol) && port == default_port(protocol)) return std::string();
   return port;
 }
 

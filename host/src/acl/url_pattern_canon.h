@@ -11,7 +11,7 @@ namespace tessaloom::acl {
 
 // Canonicalisers for the fixed text of each pattern component, so that a pattern written
 // "HTTPS://App.Example.com/a b" compares equal to what a URL parser gives for the page.
-// `special` tells whether the pattern's scheme is one of the special schemes (http, https...).
+// `special`: the pattern's scheme matches one of the special schemes (http, https...).
 Result<std::string> canonical_protocol(std::string_view text);
 Result<std::string> canonical_userinfo(std::string_view text);
 Result<std::string> canonical_hostname(std::string_view text);
