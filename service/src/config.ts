@@ -1,5 +1,6 @@
 import { existsSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
+import { DEFAULT_LIFETIMES, type SessionLifetimes } from "./auth/sessions.js";
 
 /** Everything the service needs to start, read once from the environment. */
 export interface ServiceConfig {
@@ -17,7 +18,20 @@ export interface ServiceConfig {
   demoPassword: string;
   /** Serve https with this certificate and key (PEM) instead of http. */
   tls: { cert: Buffer; key: Buffer } | null;
+  /** How long an access token works, and how long the session can be refreshed. */
+  lifetimes: SessionLifetimes;
+  /** Per-session token bucket of the AI endpoints. */
+  aiRateLimit: AiRateLimit;
 }
+
+export interface AiRateLimit {
+  /** Requests a session may send at once. */
+  burst: number;
+  /** Requests the bucket regains per minute. */
+  perMinute: number;
+}
+
+export const DEFAULT_AI_RATE_LIMIT: AiRateLimit = { burst: 10, perMinute: 20 };
 
 export const DEFAULT_DEMO_PASSWORD = "tessaloom-demo";
 
@@ -45,6 +59,32 @@ function parsePort(value: string | undefined): number {
   return Number(value);
 }
 
+function positiveInteger(name: string, value: string | undefined, fallback: number): number {
+  if (value === undefined || value === "") return fallback;
+  if (!/^\d+$/.test(value) || Number(value) < 1 || !Number.isSafeInteger(Number(value))) {
+    throw new ConfigError(`${name} must be a whole number above 0, got "${value}"`);
+  }
+  return Number(value);
+}
+
+function readLifetimes(env: NodeJS.ProcessEnv): SessionLifetimes {
+  const accessSeconds = positiveInteger(
+    "ACCESS_TOKEN_TTL_SECONDS",
+    env.ACCESS_TOKEN_TTL_SECONDS,
+    DEFAULT_LIFETIMES.accessMs / 1000,
+  );
+  const refreshSeconds = positiveInteger(
+    "REFRESH_TTL_SECONDS",
+    env.REFRESH_TTL_SECONDS,
+    DEFAULT_LIFETIMES.refreshMs / 1000,
+  );
+  // A refresh window shorter than the token would end sessions while their token still works.
+  if (refreshSeconds < accessSeconds) {
+    throw new ConfigError("REFRESH_TTL_SECONDS must not be shorter than ACCESS_TOKEN_TTL_SECONDS");
+  }
+  return { accessMs: accessSeconds * 1000, refreshMs: refreshSeconds * 1000 };
+}
+
 function readTls(env: NodeJS.ProcessEnv): ServiceConfig["tls"] {
   const certPath = env.TLS_CERT;
   const keyPath = env.TLS_KEY;
@@ -66,5 +106,14 @@ export function readConfig(env: NodeJS.ProcessEnv): ServiceConfig {
     testMode: flag(env.TEST_MODE),
     demoPassword: env.DEMO_PASSWORD || DEFAULT_DEMO_PASSWORD,
     tls: readTls(env),
+    lifetimes: readLifetimes(env),
+    aiRateLimit: {
+      burst: positiveInteger("AI_RATE_BURST", env.AI_RATE_BURST, DEFAULT_AI_RATE_LIMIT.burst),
+      perMinute: positiveInteger(
+        "AI_RATE_PER_MINUTE",
+        env.AI_RATE_PER_MINUTE,
+        DEFAULT_AI_RATE_LIMIT.perMinute,
+      ),
+    },
   };
 }

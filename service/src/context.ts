@@ -3,6 +3,7 @@ import type { SessionLifetimes } from "./auth/sessions.js";
 import type { Db } from "./db/open.js";
 import type { ServicePubSub } from "./realtime/pubsub.js";
 import type { SessionSockets } from "./realtime/session-sockets.js";
+import type { TestFaults } from "./testing/faults.js";
 
 /** Collects Set-Cookie lines for the HTTP answer. */
 export class CookieJar {
@@ -21,6 +22,8 @@ export interface ServiceParts {
   lifetimes: SessionLifetimes;
   /** Cookies get the Secure attribute (the service runs on https). */
   secureCookies: boolean;
+  /** Failures and delays asked for by the test hooks; null outside test mode. */
+  faults: TestFaults | null;
 }
 
 /** What every resolver receives. */
@@ -28,6 +31,6 @@ export interface ServiceContext extends ServiceParts {
   access: Access;
   /** Null over the WebSocket, where no cookies can be set. */
   cookies: CookieJar | null;
-  /** The raw tokens the caller presented (HTTP cookies), for refreshing. */
-  presented: { sessionToken?: string; wsToken?: string };
+  /** The session token the caller presented (HTTP cookie), for refreshing. */
+  presented: { sessionToken?: string };
 }

@@ -6,24 +6,22 @@ import {
 } from "node:http";
 import { createServer as createHttpsServer } from "node:https";
 import type { AddressInfo } from "node:net";
-import { DEFAULT_LIFETIMES, type SessionLifetimes } from "./auth/sessions.js";
+import { LocalAssistant } from "./ai/local/local-assistant.js";
+import { TokenBuckets } from "./ai/rate-limit.js";
 import type { ServiceConfig } from "./config.js";
 import type { ServiceParts } from "./context.js";
 import { openDatabase } from "./db/open.js";
+import { AI_PATHS, AiEndpoints } from "./http/ai-endpoints.js";
 import { HttpError, sendHttpError } from "./http/errors.js";
 import { GraphQLHttp } from "./http/graphql.js";
 import { StaticFiles } from "./http/static-files.js";
-import { TEST_HOOK_PREFIX, handleTestHook } from "./http/test-hooks.js";
+import { TEST_HOOK_PREFIX, TestHooks } from "./http/test-hooks.js";
 import { PubSub, type ServiceEvents } from "./realtime/pubsub.js";
 import { SessionSockets } from "./realtime/session-sockets.js";
 import { attachSubscriptions } from "./realtime/subscriptions.js";
 import { buildServiceSchema } from "./schema/build.js";
 import { isEmpty, seedDemoWorkspace } from "./seed/demo-workspace.js";
-
-export interface StartOptions extends ServiceConfig {
-  /** Session lifetimes; tests shorten them. */
-  lifetimes?: SessionLifetimes;
-}
+import { TestFaults } from "./testing/faults.js";
 
 export interface RunningServer {
   /** The origin, e.g. "http://127.0.0.1:3000" (the API base is this plus "/"). */
@@ -40,7 +38,11 @@ function originOf(server: Server, host: string, secure: boolean): string {
   return `${secure ? "https" : "http"}://${bracketed}:${port}`;
 }
 
-export async function startServer(options: StartOptions): Promise<RunningServer> {
+function isAiPath(pathname: string): pathname is keyof typeof AI_PATHS {
+  return Object.hasOwn(AI_PATHS, pathname);
+}
+
+export async function startServer(options: ServiceConfig): Promise<RunningServer> {
   const db = openDatabase(options.dbPath);
   try {
     if (options.seedDemo && isEmpty(db)) await seedDemoWorkspace(db, options.demoPassword);
@@ -54,20 +56,25 @@ export async function startServer(options: StartOptions): Promise<RunningServer>
     db,
     events: new PubSub<ServiceEvents>(),
     sockets: new SessionSockets(),
-    lifetimes: options.lifetimes ?? DEFAULT_LIFETIMES,
+    lifetimes: options.lifetimes,
     secureCookies: secure,
+    faults: options.testMode ? new TestFaults() : null,
   };
   const schema = buildServiceSchema();
   const graphql = new GraphQLHttp(schema, parts);
+  const ai = new AiEndpoints(parts, new LocalAssistant(), new TokenBuckets(options.aiRateLimit));
   const files = new StaticFiles(options.clientDist);
+  let hooks: TestHooks | null = null;
 
   const route = async (req: IncomingMessage, res: ServerResponse) => {
     const url = new URL(req.url ?? "/", "http://localhost");
     const { pathname } = url;
-    if (options.testMode && pathname.startsWith(TEST_HOOK_PREFIX)) {
-      return handleTestHook(db, req, res, url);
+    if (pathname.startsWith(TEST_HOOK_PREFIX)) {
+      if (!hooks) throw new HttpError(404, "Not found");
+      return hooks.handle(req, res, url);
     }
     if (req.method === "POST" && GRAPHQL_PATHS.has(pathname)) return graphql.handle(req, res);
+    if (isAiPath(pathname)) return ai.handle(req, res, AI_PATHS[pathname]);
     if (pathname === "/graphql" || pathname.startsWith("/api/")) {
       throw new HttpError(pathname === "/graphql" ? 405 : 404, "Not found", { Allow: "POST" });
     }
@@ -91,6 +98,14 @@ export async function startServer(options: StartOptions): Promise<RunningServer>
     ? createHttpsServer({ cert: options.tls.cert, key: options.tls.key }, handler)
     : createHttpServer(handler);
   const subscriptions = attachSubscriptions(server, schema, parts);
+  if (parts.faults) {
+    hooks = new TestHooks({
+      db,
+      schema,
+      faults: parts.faults,
+      dropSockets: () => subscriptions.dropAll(),
+    });
+  }
 
   try {
     await new Promise<void>((resolve, reject) => {

@@ -151,8 +151,10 @@ describe("refreshing and signing out", () => {
       "user",
       "ws-access-token",
     ]);
-    // The client still holds the current WebSocket token, so it is kept.
-    expect((refresh.data?.refreshToken as { token: string }).token).toBe(wsBefore);
+    // The access token is renewed, and the answer names the new one.
+    const renewed = (refresh.data?.refreshToken as { token: string }).token;
+    expect(renewed).not.toBe(wsBefore);
+    expect(client.cookies.get("ws-access-token")).toBe(renewed);
     expect((await client.gql(GET_USER)).data?.getUser).toMatchObject({ email: EMAILS.alex });
   });
 

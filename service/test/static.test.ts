@@ -128,6 +128,6 @@ describe("paths that try to leave the client directory", () => {
 
 describe("the API paths", () => {
   it("leave unknown /api/ paths as a 404 instead of the page", async () => {
-    expect((await rawGet("/api/brain")).status).toBe(404);
+    expect((await rawGet("/api/nothing-here")).status).toBe(404);
   });
 });

@@ -71,14 +71,14 @@ export class GraphQLHttp {
       });
     }
 
-    const cookies = readCookies(req.headers.cookie);
-    const sessionToken = cookies[CookieNames.session] || undefined;
+    await this.parts.faults?.waitFor(prepared.name);
+    const sessionToken = readCookies(req.headers.cookie)[CookieNames.session] || undefined;
     const jar = new CookieJar();
     const context: ServiceContext = {
       ...this.parts,
       access: new Access(this.parts.db, sessionByToken(this.parts.db, sessionToken)),
       cookies: jar,
-      presented: { sessionToken, wsToken: cookies[CookieNames.wsToken] || undefined },
+      presented: { sessionToken },
     };
     const result = await execute({
       schema: this.schema,

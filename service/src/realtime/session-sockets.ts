@@ -1,7 +1,15 @@
 import type { WebSocket } from "ws";
 
-// graphql-ws close code for a connection that is no longer authorised.
-export const CLOSE_FORBIDDEN = 4403;
+/**
+ * graphql-ws close code for a connection without a valid session. graphql-ws
+ * clients retry it (4401 would end their retries for good), so a socket that
+ * presented a token just renewed gets back in once it has the new one; a
+ * signed-out client has no token cookie left and stops on its own.
+ */
+export const CLOSE_UNAUTHORISED = 4403;
+
+/** "Service Restart": the service let go of the socket; clients reconnect. */
+export const CLOSE_DROPPED = 1012;
 
 /** Live subscription sockets by session, so that ending a session closes them. */
 export class SessionSockets {
@@ -19,7 +27,7 @@ export class SessionSockets {
 
   closeSession(sessionId: string): void {
     for (const socket of this.bySession.get(sessionId) ?? []) {
-      socket.close(CLOSE_FORBIDDEN, "Session ended");
+      socket.close(CLOSE_UNAUTHORISED, "Session ended");
     }
   }
 

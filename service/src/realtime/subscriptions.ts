@@ -2,11 +2,13 @@ import { GraphQLError, type GraphQLSchema } from "graphql";
 import { useServer as serveGraphQLOverWs } from "graphql-ws/use/ws";
 import type { IncomingMessage, Server } from "node:http";
 import type { Duplex } from "node:stream";
-import { WebSocketServer } from "ws";
+import { WebSocketServer, type WebSocket } from "ws";
 import { Access } from "../auth/access.js";
-import { sessionByWsToken, type SessionState } from "../auth/sessions.js";
+import { sessionById, sessionByWsToken, type SessionState } from "../auth/sessions.js";
 import type { ServiceContext, ServiceParts } from "../context.js";
+import { Messages } from "../errors.js";
 import { DocumentCache, formatErrors } from "../schema/documents.js";
+import { CLOSE_DROPPED, CLOSE_UNAUTHORISED } from "./session-sockets.js";
 
 /** Paths on which the subscription socket is served. */
 const SUBSCRIPTION_PATHS = new Set(["/", "/graphql"]);
@@ -28,18 +30,35 @@ function refuseUpgrade(socket: Duplex, status: string): void {
   socket.destroy();
 }
 
+/** Why a connection is refused; the client's session-expired test matches it. */
+function refusal(state: SessionState): string {
+  return state.kind === "none" ? Messages.noAccessToken : Messages.tokenExpired;
+}
+
+export interface SubscriptionServer {
+  /** Closes every socket with a code the client retries; for the test hooks. */
+  dropAll(): void;
+  close(): Promise<void>;
+}
+
 /**
  * graphql-ws on the HTTP server's upgrade path. The connection must present
- * the bearer token of a live session; the session is checked again for every
- * subscription, and its sockets close when it ends.
+ * the access token of a live session as its `authorization` parameter; that is
+ * the only identity the socket has (the client's `user` parameter is never
+ * read). A refused connection closes with 4403, which graphql-ws clients
+ * retry, so a client whose token was renewed meanwhile gets back in. The
+ * session is checked again for every subscription, and its sockets close when
+ * it ends.
  */
 export function attachSubscriptions(
   server: Server,
   schema: GraphQLSchema,
   parts: ServiceParts,
-): { close(): Promise<void> } {
+): SubscriptionServer {
   const wss = new WebSocketServer({ noServer: true, maxPayload: MAX_MESSAGE_BYTES });
   const documents = new DocumentCache(schema);
+  // The session each acknowledged socket signed in with.
+  const sessionOf = new WeakMap<WebSocket, string>();
 
   const onUpgrade = (req: IncomingMessage, socket: Duplex, head: Buffer) => {
     const pathname = new URL(req.url ?? "/", "http://localhost").pathname;
@@ -49,27 +68,31 @@ export function attachSubscriptions(
   };
   server.on("upgrade", onUpgrade);
 
-  const stateOf = (params: Readonly<Record<string, unknown>> | undefined): SessionState =>
-    sessionByWsToken(parts.db, bearerToken(params));
-
   const disposable = serveGraphQLOverWs(
     {
       schema,
       onConnect(ctx) {
-        const state = stateOf(ctx.connectionParams);
-        if (state.kind !== "valid") return false;
+        const state = sessionByWsToken(parts.db, bearerToken(ctx.connectionParams));
+        if (state.kind !== "valid") {
+          ctx.extra.socket.close(CLOSE_UNAUTHORISED, refusal(state));
+          return false;
+        }
+        sessionOf.set(ctx.extra.socket, state.session.id);
         parts.sockets.add(state.session.id, ctx.extra.socket);
         return true;
       },
-      onSubscribe(ctx, _id, payload) {
+      async onSubscribe(ctx, _id, payload) {
         const prepared = documents.prepare(payload.query, payload.operationName ?? undefined);
         if (!prepared.ok) return prepared.errors;
         if (prepared.operation !== "subscription") {
           return [new GraphQLError("Only subscriptions are served over the WebSocket")];
         }
+        await parts.faults?.waitFor(prepared.name);
+        const sessionId = sessionOf.get(ctx.extra.socket);
+        const state: SessionState = sessionId ? sessionById(parts.db, sessionId) : { kind: "none" };
         const contextValue: ServiceContext = {
           ...parts,
-          access: new Access(parts.db, stateOf(ctx.connectionParams)),
+          access: new Access(parts.db, state),
           cookies: null,
           presented: {},
         };
@@ -91,6 +114,9 @@ export function attachSubscriptions(
   );
 
   return {
+    dropAll() {
+      for (const socket of wss.clients) socket.close(CLOSE_DROPPED, "Dropped");
+    },
     async close() {
       server.off("upgrade", onUpgrade);
       parts.sockets.closeAll();

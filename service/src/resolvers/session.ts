@@ -92,7 +92,7 @@ function refreshToken(_: unknown, _args: Record<string, never>, context: Service
   const { session, wsToken } = refreshSession(
     db,
     state.session,
-    presented.wsToken,
+    presented.sessionToken,
     context.lifetimes,
   );
   setSessionCookies(context, session, presented.sessionToken, wsToken);

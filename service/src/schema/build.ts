@@ -39,6 +39,18 @@ function guard<F extends AnyResolver>(policy: RootPolicy, resolve: F): F {
   return guarded as F;
 }
 
+/**
+ * In test mode a test may ask for the next calls of a root field to fail; the
+ * failure stands in for the resolver's own, after the access check.
+ */
+function injectable<F extends AnyResolver>(field: string, resolve: F): F {
+  const wrapped: AnyResolver = (parent, args, context: ServiceContext, info) => {
+    context.faults?.raiseInjected(field);
+    return resolve(parent, args, context, info);
+  };
+  return wrapped as F;
+}
+
 /** Merges the areas' root fields, each wrapped in its access policy. */
 export function guardedRootResolvers(areas: readonly RootResolvers[]) {
   const Query: Record<string, AnyResolver> = {};
@@ -50,15 +62,16 @@ export function guardedRootResolvers(areas: readonly RootResolvers[]) {
   };
   for (const area of areas) {
     for (const [field, resolve] of Object.entries(area.Query ?? {})) {
-      add(Query, "Query", field, guard(policyOf("Query", field), resolve));
+      add(Query, "Query", field, guard(policyOf("Query", field), injectable(field, resolve)));
     }
     for (const [field, resolve] of Object.entries(area.Mutation ?? {})) {
-      add(Mutation, "Mutation", field, guard(policyOf("Mutation", field), resolve));
+      const policy = policyOf("Mutation", field);
+      add(Mutation, "Mutation", field, guard(policy, injectable(field, resolve)));
     }
     for (const [field, sub] of Object.entries(area.Subscription ?? {})) {
       const policy = policyOf("Subscription", field);
       add(Subscription, "Subscription", field, {
-        subscribe: guard(policy, sub.subscribe),
+        subscribe: guard(policy, injectable(field, sub.subscribe)),
         resolve: guard(policy, sub.resolve),
       });
     }

@@ -10,7 +10,7 @@ import {
 import { Messages, ServiceError } from "../errors.js";
 
 export type PreparedDocument =
-  | { ok: true; document: DocumentNode; operation: OperationTypeNode }
+  | { ok: true; document: DocumentNode; operation: OperationTypeNode; name: string | undefined }
   | { ok: false; errors: readonly GraphQLError[] };
 
 const CACHE_LIMIT = 500;
@@ -46,7 +46,12 @@ export class DocumentCache {
         : "Must provide operation name if query contains multiple operations";
       return { ok: false, errors: [new GraphQLError(message)] };
     }
-    return { ok: true, document, operation: operation.operation };
+    return {
+      ok: true,
+      document,
+      operation: operation.operation,
+      name: operation.name?.value,
+    };
   }
 }
 

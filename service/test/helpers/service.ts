@@ -2,7 +2,8 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import Database from "better-sqlite3";
-import type { SessionLifetimes } from "../../src/auth/sessions.js";
+import { DEFAULT_LIFETIMES, type SessionLifetimes } from "../../src/auth/sessions.js";
+import { DEFAULT_AI_RATE_LIMIT, type AiRateLimit } from "../../src/config.js";
 import { startServer, type RunningServer } from "../../src/server.js";
 
 export const DEMO_PASSWORD = "test-demo-password";
@@ -31,6 +32,7 @@ export async function startTestService(
     testMode?: boolean;
     clientDist?: string;
     lifetimes?: SessionLifetimes;
+    aiRateLimit?: AiRateLimit;
     seed?: boolean;
   } = {},
 ): Promise<TestService> {
@@ -45,7 +47,8 @@ export async function startTestService(
     testMode: options.testMode ?? true,
     demoPassword: DEMO_PASSWORD,
     tls: null,
-    lifetimes: options.lifetimes,
+    lifetimes: options.lifetimes ?? DEFAULT_LIFETIMES,
+    aiRateLimit: options.aiRateLimit ?? DEFAULT_AI_RATE_LIMIT,
   });
   let reader: Database.Database | null = null;
   return {

@@ -1,5 +1,6 @@
 import type { Migration } from "../migrate.js";
 import { initialSchema } from "./0001-initial.js";
+import { accessTokenRotation } from "./0002-access-token-rotation.js";
 
 /** Every schema change, oldest first. Never edit an applied one: add a new one. */
-export const MIGRATIONS: readonly Migration[] = [initialSchema];
+export const MIGRATIONS: readonly Migration[] = [initialSchema, accessTokenRotation];

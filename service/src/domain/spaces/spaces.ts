@@ -107,3 +107,20 @@ export function memberSpaceOfTask(db: Db, taskId: string, userId: string): Space
     { projectId: string } | undefined;
   return row ? memberSpace(db, row.projectId, userId) : null;
 }
+
+/** Id and name of the spaces of a team the user belongs to, in sidebar order. */
+export function spaceNamesOfMember(
+  db: Db,
+  userId: string,
+  teamId: string,
+): { id: string; name: string; isPersonal: boolean }[] {
+  const rows = db
+    .prepare(
+      `SELECT p.id, p.name, p.is_personal AS isPersonal
+       FROM project_members pm JOIN projects p ON p.id = pm.project_id
+       WHERE pm.user_id = ? AND p.team_id = ?
+       ORDER BY p.is_personal DESC, pm.position IS NULL, pm.position, p.created_at, p.id`,
+    )
+    .all(userId, teamId) as { id: string; name: string; isPersonal: number }[];
+  return rows.map((row) => ({ id: row.id, name: row.name, isPersonal: row.isPersonal === 1 }));
+}
