@@ -42,3 +42,33 @@ describe("reading the environment", () => {
     );
   });
 });
+
+describe("session and AI settings", () => {
+  it("reads the access and refresh lifetimes and the AI rate limit in their units", () => {
+    expect(
+      readConfig({
+        ACCESS_TOKEN_TTL_SECONDS: "900",
+        REFRESH_TTL_SECONDS: "3600",
+        AI_RATE_BURST: "3",
+        AI_RATE_PER_MINUTE: "6",
+      }),
+    ).toMatchObject({
+      lifetimes: { accessMs: 900_000, refreshMs: 3_600_000 },
+      aiRateLimit: { burst: 3, perMinute: 6 },
+    });
+  });
+
+  it.each([
+    [{ ACCESS_TOKEN_TTL_SECONDS: "0" }, "ACCESS_TOKEN_TTL_SECONDS must be a whole number"],
+    [{ ACCESS_TOKEN_TTL_SECONDS: "1h" }, "ACCESS_TOKEN_TTL_SECONDS must be a whole number"],
+    [{ REFRESH_TTL_SECONDS: "-5" }, "REFRESH_TTL_SECONDS must be a whole number"],
+    [{ AI_RATE_BURST: "2.5" }, "AI_RATE_BURST must be a whole number"],
+    [{ AI_RATE_PER_MINUTE: "0" }, "AI_RATE_PER_MINUTE must be a whole number"],
+    [
+      { ACCESS_TOKEN_TTL_SECONDS: "7200", REFRESH_TTL_SECONDS: "3600" },
+      "REFRESH_TTL_SECONDS must not be shorter than ACCESS_TOKEN_TTL_SECONDS",
+    ],
+  ])("refuses %o", (env, message) => {
+    expect(() => readConfig(env)).toThrow(message);
+  });
+});

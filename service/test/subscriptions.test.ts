@@ -168,6 +168,79 @@ describe("the subscription socket", () => {
     expect((await closed).code).toBe(4403);
   });
 
+  it.each([
+    ["an unknown token", async () => ({ authorization: "Bearer not-a-token" })],
+    [
+      "the token of an expired session",
+      async () => {
+        const alex = await signedIn(service.api, EMAILS.alex, DEMO_PASSWORD);
+        await alex.post("/__test/expire-session");
+        return paramsOf(alex);
+      },
+    ],
+  ])(
+    "tells the client why it refused %s, in the text its session-expired test matches",
+    async (_what, params) => {
+      const { closed } = connect(await params());
+      expect(await closed).toEqual(
+        expect.objectContaining({ code: 4403, reason: "Token expired or invalid" }),
+      );
+    },
+  );
+
+  it("is retried by graphql-ws after a refusal, and gets in once the client holds a renewed token", async () => {
+    const alex = await signedIn(service.api, EMAILS.alex, DEMO_PASSWORD);
+    const attempts: string[] = [];
+    const closes: number[] = [];
+    const connected = new Promise<void>((resolve, reject) => {
+      const client = createClient({
+        url: wsUrl(),
+        webSocketImpl: WebSocket,
+        lazy: false,
+        retryAttempts: 3,
+        retryWait: () => new Promise((wait) => setTimeout(wait, 10)),
+        // The first attempt still holds a stale token; the next one reads the renewed cookie.
+        connectionParams: () => {
+          attempts.push(attempts.length === 0 ? "stale" : "renewed");
+          return attempts.length === 1 ? { authorization: "Bearer stale" } : paramsOf(alex);
+        },
+        onNonLazyError: reject,
+        on: {
+          connected: () => resolve(),
+          closed: (event) => closes.push((event as { code: number }).code),
+        },
+      });
+      sockets.push(client);
+    });
+    await connected;
+    expect(attempts).toEqual(["stale", "renewed"]);
+    expect(closes).toEqual([4403]);
+  });
+
+  it("keeps opening with the token a refresh replaced for a short while, and with the new one", async () => {
+    const sam = await signedIn(service.api, EMAILS.sam, DEMO_PASSWORD);
+    await sam.post("/__test/expire-session");
+    const old = paramsOf(sam);
+    expect((await sam.gql("mutation { refreshToken { token } }")).errors).toBeUndefined();
+    expect(paramsOf(sam).authorization).not.toBe(old.authorization);
+    for (const params of [old, paramsOf(sam)]) {
+      const { connected } = connect(params);
+      await connected;
+    }
+  });
+
+  it("takes the caller only from the token: another user's 'user' parameter changes nothing", async () => {
+    const demo = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
+    const robin = await signedIn(service.api, EMAILS.robin, DEMO_PASSWORD);
+    const { closed } = connect({ user: demo.cookies.get("user") });
+    expect((await closed).code).toBe(4403);
+
+    const posing = { ...paramsOf(robin), user: demo.cookies.get("user") };
+    const sub = collect(connect(posing).client, SUB_USER, { team: demoTeam });
+    const [result] = (await sub.done) as { errors?: { message: string }[] }[];
+    expect(result.errors?.[0]?.message).toBe("Team not found");
+  });
+
   it("does not serve document collaboration sockets yet", async () => {
     const socket = new WebSocket(`${wsUrl()}collaboration/room-1`);
     const status = await new Promise<number>((resolve) => {

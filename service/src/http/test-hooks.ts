@@ -15,7 +15,8 @@ export interface TestHookParts {
   db: Db;
   schema: GraphQLSchema;
   faults: TestFaults;
-  dropSockets(): void;
+  /** Closes every subscription socket; answers how many there were. */
+  dropSockets(): number;
 }
 
 function rootFields(schema: GraphQLSchema): Set<string> {
@@ -96,8 +97,7 @@ export class TestHooks {
         return sendJson(res, 200, { operationName, ms, count });
       }
       case "drop-sockets":
-        this.parts.dropSockets();
-        return sendJson(res, 200, { dropped: true });
+        return sendJson(res, 200, { dropped: this.parts.dropSockets() });
       case "reset":
         faults.reset();
         return sendJson(res, 200, { reset: true });

@@ -37,7 +37,7 @@ function refusal(state: SessionState): string {
 
 export interface SubscriptionServer {
   /** Closes every socket with a code the client retries; for the test hooks. */
-  dropAll(): void;
+  dropAll(): number;
   close(): Promise<void>;
 }
 
@@ -115,7 +115,9 @@ export function attachSubscriptions(
 
   return {
     dropAll() {
-      for (const socket of wss.clients) socket.close(CLOSE_DROPPED, "Dropped");
+      const open = [...wss.clients];
+      for (const socket of open) socket.close(CLOSE_DROPPED, "Dropped");
+      return open.length;
     },
     async close() {
       server.off("upgrade", onUpgrade);

@@ -1,8 +1,11 @@
 /** Plain-text rewrites the local assistant can make without a model. */
 
+// A full stop after these does not end a sentence.
+const SENTENCE_END = /(?<!\b(?:e\.g|i\.e|etc|vs|cf|mr|mrs|ms|dr|no)\.)(?<=[.!?])\s+/i;
+
 export function sentencesOf(text: string): string[] {
   return text
-    .split(/(?<=[.!?])\s+/)
+    .split(SENTENCE_END)
     .map((sentence) => sentence.trim())
     .filter(Boolean);
 }
