@@ -229,6 +229,23 @@ describe("the subscription socket", () => {
     }
   });
 
+  it("keeps an open socket on its session: once that expired a new subscription is told so, and after a refresh it works again", async () => {
+    const demo = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
+    const { client, connected } = connect(paramsOf(demo));
+    await connected;
+    await demo.post("/__test/expire-session");
+    const refused = collect(client, SUB_USER, { team: demoTeam });
+    const [result] = (await refused.done) as { errors?: { message: string }[] }[];
+    expect(result.errors?.[0]?.message).toBe("Token expired or invalid");
+
+    expect((await demo.gql("mutation { refreshToken { token } }")).errors).toBeUndefined();
+    const accepted = collect(client, SUB_USER, { team: demoTeam });
+    await untilDelivered([accepted], (round) =>
+      demo.gql(SET_SETTING, { name: "consults", active: round % 2 === 0 }),
+    );
+    accepted.dispose();
+  });
+
   it("takes the caller only from the token: another user's 'user' parameter changes nothing", async () => {
     const demo = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
     const robin = await signedIn(service.api, EMAILS.robin, DEMO_PASSWORD);
