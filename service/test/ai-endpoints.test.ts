@@ -128,7 +128,7 @@ describe("api/brain", () => {
     for (const task of [
       "**WEB-1** Draft the new homepage copy",
       "**MKT-1** Plan the launch newsletter",
-      "**1** Read the getting-started guide",
+      "**Read the getting-started guide** — To Do",
     ]) {
       expect(answer).toContain(task);
     }

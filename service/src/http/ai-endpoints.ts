@@ -104,7 +104,8 @@ export class AiEndpoints {
       if (res.headersSent) throw error;
       if (error instanceof HttpError) return sendFailure(res, error.status, error.message);
       if (error instanceof ServiceError) {
-        return sendFailure(res, error.code === "NOT_FOUND" ? 404 : 400, error.message);
+        const status = error.code === "NOT_FOUND" ? 404 : error.code === "FORBIDDEN" ? 403 : 400;
+        return sendFailure(res, status, error.message);
       }
       throw error;
     }

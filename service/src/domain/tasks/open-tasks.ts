@@ -3,7 +3,7 @@ import type { Db } from "../../db/open.js";
 /** An unfinished task assigned to a user, with what a summary of it needs. */
 export interface OpenTaskRow {
   id: string;
-  /** The space's key and the task's number, e.g. "WEB-3"; the number alone without a key. */
+  /** The space's key and the task's number, e.g. "WEB-3"; null in a space without a key. */
   code: string | null;
   name: string;
   state: string | null;
@@ -51,7 +51,7 @@ export function openTasksOf(
   const total = db.prepare(`SELECT COUNT(*) ${joins} ${where}`).pluck().get(countParams) as number;
   const tasks = rows.map(({ idCode, spaceKey, ...task }) => ({
     ...task,
-    code: idCode === null ? null : spaceKey ? `${spaceKey}-${idCode}` : idCode,
+    code: idCode !== null && spaceKey ? `${spaceKey}-${idCode}` : null,
   }));
   return { tasks, total };
 }
