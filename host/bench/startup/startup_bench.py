@@ -82,15 +82,6 @@ class Server:
                     self.loads.append(int(line.split()[1]))
                     self.changed.notify_all()
 
-    def wait_for_load(self, count, deadline):
-        with self.changed:
-            while len(self.loads) < count:
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    return None
-                self.changed.wait(left)
-            return self.loads[count - 1]
-
     def stop(self):
         self.process.terminate()
         self.process.wait()
@@ -163,15 +154,19 @@ def main():
     print(f"start-up to main-page load, {args.runs} runs each, page {server.url}")
     print(f"{'program':<16} {'median ms':>10} {'min ms':>8} {'max ms':>8} "
           f"{'peak RSS MiB':>13} {'peak PSS MiB':>13}")
-    medians = {}
+    medians, minimums = {}, {}
     for name, runs in results.items():
         times = [run[0] for run in runs]
         medians[name] = statistics.median(times)
+        minimums[name] = min(times)
         print(f"{name:<16} {medians[name]:>10.1f} {min(times):>8.1f} {max(times):>8.1f} "
               f"{statistics.median(run[1] for run in runs):>13.1f} "
               f"{statistics.median(run[2] for run in runs):>13.1f}")
-    ratio = medians["host"] / medians["bare WebKitGTK"]
-    print(f"host / bare start-up time: {ratio:.3f} (target <= 1.15)")
+    # On a busy machine the minimum is the steadier figure; both are shown.
+    bare = "bare WebKitGTK"
+    print(f"host / bare start-up time: median {medians['host'] / medians[bare]:.3f}, "
+          f"minimum {minimums['host'] / minimums[bare]:.3f} (target <= 1.15); "
+          f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
     return 0
 
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -76,6 +77,40 @@ class DocumentStartProbe final : public Plugin {
   std::string name_ = "document-start-probe";
 };
 
+// A page-to-host channel in an isolated world, as the bridge uses: the page's own scripts
+// cannot reach it, the world's scripts get the host's answer as a promise.
+constexpr const char* kProbeWorld = "tessaloom-probe";
+constexpr const char* kIsolatedPoster = R"js(
+  const probe = window.webkit.messageHandlers.probe;
+  probe.postMessage({ hello: "host" }).then(
+      (answer) => { window.__resolved = answer; },
+      (error) => { window.__resolved = "error: " + error.message; });
+  probe.postMessage("refuse me").then(
+      (answer) => { window.__rejected = answer; },
+      (error) => { window.__rejected = "error: " + error.message; });
+)js";
+
+platform::WebviewContent bridge_probe_content() {
+  platform::WebviewContent content;
+  content.scripts.push_back({kIsolatedPoster, kProbeWorld, true});
+  content.channels.push_back(
+      {"probe", kProbeWorld,
+       [](const platform::ScriptMessage& message, platform::MessageReply reply) {
+         if (message.body_json == "\"refuse me\"") {
+           reply.reject("refused by the host");
+           return;
+         }
+         // Answered from another thread, as bridge commands are.
+         std::thread([message, reply = std::move(reply)]() mutable {
+           reply.resolve(json{{"body", json::parse(message.body_json)},
+                              {"page", message.page_url},
+                              {"window", message.window_label}}
+                             .dump());
+         }).detach();
+       }});
+  return content;
+}
+
 constexpr const char* kPageProbe = R"js(({
   href: location.href,
   title: document.title,
@@ -99,6 +134,8 @@ struct Observed {
   platform::Size main_inner_size;
   std::string main_title;
   json packaged_page;
+  json bridge_answers;
+  std::string page_world_sees_probe;
   std::vector<AppAnswer> app_answers;
   std::map<std::string, std::vector<LoadEvent>> events;
   bool timed_out = false;
@@ -227,6 +264,47 @@ TEST_F(HostWindowTest, MainWindowShowsTheServiceOriginAndAppSchemeServesThePacka
     }
   };
 
+  // Asks the isolated world for both answers until they are there.
+  std::function<void(platform::Webview&, int)> poll_answers = [&](platform::Webview& webview,
+                                                                  int attempts_left) {
+    webview.evaluate_script(
+        "({resolved: window.__resolved, rejected: window.__rejected})", kProbeWorld,
+        [&, attempts_left](Result<std::string> answers) {
+          seen.bridge_answers =
+              answers ? json::parse(answers.value()) : json{{"error", answers.error().message}};
+          const bool complete =
+              seen.bridge_answers.contains("resolved") && seen.bridge_answers.contains("rejected");
+          if (!complete && attempts_left > 0) {
+            shell.post([&, attempts_left] {
+              if (auto* probe = shell.find_window("bridge-probe")) {
+                poll_answers(probe->webview(), attempts_left - 1);
+              }
+            });
+            return;
+          }
+          webview.evaluate_script(
+              "typeof (window.webkit && window.webkit.messageHandlers &&"
+              " window.webkit.messageHandlers.probe)",
+              "", [&](Result<std::string> type) {
+                seen.page_world_sees_probe = type ? type.value() : type.error().message;
+                check_tls();
+              });
+        });
+  };
+
+  const auto open_bridge_probe = [&] {
+    auto created =
+        shell.create_window(window("bridge-probe", trusted_->origin + "/"), bridge_probe_content());
+    ASSERT_TRUE(created.ok()) << created.error().message;
+    platform::Webview& webview = (*created)->webview();
+    webview.set_load_observer([&](const LoadEvent& event) {
+      seen.events["bridge-probe"].push_back(event);
+      if (event.kind == LoadEvent::Kind::Finished && seen.bridge_answers.is_null()) {
+        poll_answers(webview, 2000);
+      }
+    });
+  };
+
   const auto open_packaged = [&] {
     auto created =
         shell.create_window(window("packaged", "app://localhost/"), host.webview_content());
@@ -239,7 +317,7 @@ TEST_F(HostWindowTest, MainWindowShowsTheServiceOriginAndAppSchemeServesThePacka
           "({href: location.href, title: document.title})", "", [&](Result<std::string> page) {
             seen.packaged_page =
                 page ? json::parse(page.value()) : json{{"error", page.error().message}};
-            check_tls();
+            open_bridge_probe();
           });
     });
   };
@@ -288,6 +366,15 @@ TEST_F(HostWindowTest, MainWindowShowsTheServiceOriginAndAppSchemeServesThePacka
   const std::string index = read_text(TESSALOOM_CLIENT_INDEX_HTML);
   EXPECT_EQ(std::string(shell_page.response.body.begin(), shell_page.response.body.end()), index);
   for (const auto& answer : seen.app_answers) EXPECT_NE(answer.request.window_label, "main");
+
+  // Page-to-host messages in an isolated world, answered from another thread or refused.
+  EXPECT_FALSE(seen.failed("bridge-probe"));
+  const json expected_answer = {
+      {"body", {{"hello", "host"}}}, {"page", trusted_->origin + "/"}, {"window", "bridge-probe"}};
+  EXPECT_EQ(seen.bridge_answers.value("resolved", json()), expected_answer)
+      << seen.bridge_answers.dump();
+  EXPECT_EQ(seen.bridge_answers.value("rejected", json()), "error: refused by the host");
+  EXPECT_EQ(seen.page_world_sees_probe, "\"undefined\"");
 
   EXPECT_TRUE(seen.failed("other-certificate"));
   EXPECT_TRUE(seen.failed("other-host-name"));
