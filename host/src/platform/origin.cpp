@@ -85,4 +85,9 @@ Result<Origin> parse_origin(std::string_view url) {
   return origin;
 }
 
+std::string window_origin(std::string_view url) {
+  const auto origin = parse_origin(url);
+  return origin ? origin->serialise() : "null";
+}
+
 }  // namespace tessaloom::platform

@@ -24,4 +24,8 @@ struct Origin {
 // information is dropped and a scheme's default port is elided.
 Result<Origin> parse_origin(std::string_view url);
 
+// The origin a window created with `url` has, serialised: "null" (an opaque origin) for
+// URLs without a host, such as "about:blank" or "data:".
+std::string window_origin(std::string_view url);
+
 }  // namespace tessaloom::platform

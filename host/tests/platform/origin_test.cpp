@@ -57,5 +57,11 @@ TEST(Origin, BackslashEndsTheAuthorityAsInBrowsers) {
   EXPECT_EQ(origin->serialise(), "https://evil.example");
 }
 
+TEST(Origin, WindowOnAUrlWithoutHostHasTheOpaqueOrigin) {
+  EXPECT_EQ(window_origin("about:blank"), "null");
+  EXPECT_EQ(window_origin("data:text/html,<p>hi</p>"), "null");
+  EXPECT_EQ(window_origin("app://localhost/index.html"), "app://localhost");
+}
+
 }  // namespace
 }  // namespace tessaloom::platform

@@ -157,8 +157,7 @@ Result<Window*> GtkShell::create_window(WindowSpec spec, WebviewContent content)
       !checked) {
     return checked.error();
   }
-  auto origin = parse_origin(spec.url);
-  if (!origin) return origin.error();
+  const std::string origin = window_origin(spec.url);
   WebKitWebContext* context = context_.get();
   if (spec.incognito) {
     auto ephemeral = ephemeral_context();
@@ -166,7 +165,7 @@ Result<Window*> GtkShell::create_window(WindowSpec spec, WebviewContent content)
     context = *ephemeral;
   }
   auto& window = windows_.emplace_back(std::make_unique<GtkHostWindow>(
-      *this, std::move(spec), content, origin->serialise(), context, menu_bar_));
+      *this, std::move(spec), content, origin, context, menu_bar_));
   return window.get();
 }
 

@@ -162,6 +162,12 @@ void GtkHostWindow::show_about(const AboutInfo& about) {
   GtkAboutDialog* about_dialog = GTK_ABOUT_DIALOG(dialog);
   gtk_about_dialog_set_program_name(about_dialog, about.name.c_str());
   gtk_about_dialog_set_version(about_dialog, about.version.c_str());
+  // The installed application icon when there is one, never a missing-image glyph.
+  const char* own_icon = g_get_prgname();
+  const bool installed =
+      own_icon && gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), own_icon);
+  gtk_about_dialog_set_logo_icon_name(about_dialog,
+                                      installed ? own_icon : "application-x-executable");
   gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(window_));
   gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
   g_signal_connect(dialog, "response", G_CALLBACK(gtk_widget_destroy), nullptr);

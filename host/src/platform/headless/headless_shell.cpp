@@ -141,10 +141,9 @@ Result<Window*> HeadlessShell::create_window(WindowSpec spec, WebviewContent con
       !checked) {
     return checked.error();
   }
-  auto origin = parse_origin(spec.url);
-  if (!origin) return origin.error();
+  const std::string origin = window_origin(spec.url);
   auto& window = windows_.emplace_back(std::make_unique<HeadlessWindow>(
-      *this, std::move(spec), std::move(content), origin->serialise()));
+      *this, std::move(spec), std::move(content), origin));
   if (window->spec().focus && window->spec().visible) window->focus();
   window->webview().navigate(window->spec().url);
   return window.get();
