@@ -164,8 +164,8 @@ Result<Window*> GtkShell::create_window(WindowSpec spec, WebviewContent content)
     if (!ephemeral) return ephemeral.error();
     context = *ephemeral;
   }
-  auto& window = windows_.emplace_back(std::make_unique<GtkHostWindow>(
-      *this, std::move(spec), content, origin, context, menu_bar_));
+  auto& window = windows_.emplace_back(
+      std::make_unique<GtkHostWindow>(*this, std::move(spec), content, origin, context, menu_bar_));
   return window.get();
 }
 

@@ -142,8 +142,8 @@ Result<Window*> HeadlessShell::create_window(WindowSpec spec, WebviewContent con
     return checked.error();
   }
   const std::string origin = window_origin(spec.url);
-  auto& window = windows_.emplace_back(std::make_unique<HeadlessWindow>(
-      *this, std::move(spec), std::move(content), origin));
+  auto& window = windows_.emplace_back(
+      std::make_unique<HeadlessWindow>(*this, std::move(spec), std::move(content), origin));
   if (window->spec().focus && window->spec().visible) window->focus();
   window->webview().navigate(window->spec().url);
   return window.get();
