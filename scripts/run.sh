@@ -1,32 +1,40 @@
 #!/usr/bin/env bash
-# Runs Tessaloom locally: the Workspace service with a demo team, serving the
-# built web client. Usage: bash scripts/run.sh
+# Runs Tessaloom locally: the Workspace service with a demo team on the
+# development origin (https://localhost:3000), serving the built web client,
+# then the desktop host's main window on it. Usage: bash scripts/run.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 setup_all
 build_web
 
-PORT="${PORT:-3000}"
+PORT=3000
 DATA_DIR="$REPO_ROOT/.run"
+CERT_DIR="$REPO_ROOT/build/dev-cert"
 mkdir -p "$DATA_DIR"
 export DEMO_PASSWORD="${DEMO_PASSWORD:-tessaloom-demo}"
 
+# A self-signed certificate for localhost; the host trusts it for that name only.
+"$REPO_ROOT/host/scripts/make-dev-cert.sh" "$CERT_DIR"
+
 log "Starting the local Workspace service"
 PORT="$PORT" DB_PATH="$DATA_DIR/tessaloom.db" SEED_DEMO=1 CLIENT_DIST="$REPO_ROOT/dist" \
+  TLS_CERT="$CERT_DIR/localhost.crt" TLS_KEY="$CERT_DIR/localhost.key" \
   node "$REPO_ROOT/service/dist/main.js" &
 service_pid=$!
 trap 'kill "$service_pid" 2>/dev/null || true' EXIT INT TERM
 
 for _ in $(seq 1 100); do
-  if curl -sk -o /dev/null "http://127.0.0.1:$PORT/"; then break; fi
+  if curl -s -o /dev/null --cacert "$CERT_DIR/localhost.crt" "https://localhost:$PORT/"; then break; fi
   sleep 0.1
 done
 
 cat <<MESSAGE
 
-  Tessaloom is running at http://localhost:$PORT/
+  Tessaloom is running at https://localhost:$PORT/
+  (a browser will warn about the local self-signed certificate; the desktop host trusts it)
   Demo sign-in: demo@tessaloom.local / $DEMO_PASSWORD
-  Press Ctrl+C to stop.
 
 MESSAGE
-wait "$service_pid"
+
+log "Opening the desktop host (close its window or press Ctrl+C to stop)"
+"$REPO_ROOT/host/scripts/run-host.sh"
