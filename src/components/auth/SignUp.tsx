@@ -1,0 +1,4 @@
+// Placeholder until the page is built out; kept so the route table can load it.
+export default function SignUp() {
+  return <main className="flex h-full items-center justify-center">SignUp</main>;
+}
