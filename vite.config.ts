@@ -38,6 +38,7 @@ export default defineConfig(({ mode }) => {
     build: {
       outDir: "dist",
       sourcemap: true,
+      manifest: true,
       chunkSizeWarningLimit: 2000,
     },
     server: { port: 5173 },
