@@ -1,16 +1,24 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { initI18n } from "@/utils/i18n";
+import { handleChunkLoadErrors } from "@/utils/startup/chunkErrors";
+import { silenceConsole } from "@/utils/startup/console";
+import { polyfillRequestIdleCallback } from "@/utils/startup/idleCallback";
+import { initializeTheme } from "@/utils/startup/theme";
 import App from "@/components/App";
 import "./index.css";
 
-initI18n();
+silenceConsole();
+polyfillRequestIdleCallback();
+handleChunkLoadErrors();
+initializeTheme();
+// The user's own language is applied once the session starts.
+initI18n("en");
 
 const container = document.getElementById("root");
-if (container) {
-  createRoot(container).render(
-    <StrictMode>
-      <App />
-    </StrictMode>,
-  );
-}
+if (!container) throw new Error("Root element not found");
+createRoot(container).render(
+  <StrictMode>
+    <App />
+  </StrictMode>,
+);

@@ -1,17 +1,41 @@
-import { useTranslation } from "react-i18next";
-import { ThemeProvider } from "@/cindera";
+import { useEffect, useRef, useState } from "react";
+import type { ApolloClient, NormalizedCacheObject } from "@apollo/client";
+import { TsLoading } from "@/components/Loading";
+import { prefetchInitialData } from "@/utils/apollo/prefetch";
+import { createApolloClient } from "@/utils/startup/createApolloClient";
+import { AppProviders } from "@/utils/startup/providers";
+import { clearSessionRejected } from "@/utils/startup/sessionRejection";
+import { AppRoutes } from "./App/AppRoutes";
 
-// The route table arrives with the start-up work; until then the shell shows
-// the product frame so the packaged and served builds have a real page.
+type Client = ApolloClient<NormalizedCacheObject>;
+
+/**
+ * The root: the loading screen until the GraphQL client exists and the
+ * start-up data is in, then the providers and the routes.
+ */
 export default function App() {
-  const { t } = useTranslation();
+  const [client, setClient] = useState<Client | null>(null);
+  const started = useRef(false);
+
+  useEffect(() => {
+    if (started.current) return;
+    started.current = true;
+    let created: Client;
+    try {
+      created = createApolloClient().client;
+    } catch (error) {
+      console.error("Failed to initialize Apollo Client:", error);
+      return;
+    }
+    void prefetchInitialData(created, { onUser: () => clearSessionRejected() }).then(() =>
+      setClient(created),
+    );
+  }, []);
+
+  if (client === null) return <TsLoading />;
   return (
-    <ThemeProvider>
-      <main className="bg-surface text-fg flex h-full flex-col items-center justify-center gap-3">
-        <img src="/images/logos/Logo.svg" alt="" width={72} height={72} />
-        <h1 className="text-2xl font-semibold">{t("app.name")}</h1>
-        <p className="text-fg-muted text-sm">{t("app.loading")}</p>
-      </main>
-    </ThemeProvider>
+    <AppProviders client={client}>
+      <AppRoutes />
+    </AppProviders>
   );
 }

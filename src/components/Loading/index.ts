@@ -1,0 +1,1 @@
+export { TsLoading } from "./TsLoading";

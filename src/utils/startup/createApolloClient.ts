@@ -1,0 +1,32 @@
+import { ApolloClient, type NormalizedCacheObject } from "@apollo/client";
+import type { GraphQLWsLink } from "@apollo/client/link/subscriptions";
+import { createCache, setupCachePersistence } from "./apollo/cache";
+import { createApolloLinks } from "./apollo/links";
+import { goToSignIn } from "./sessionRejection";
+
+export interface CreatedClient {
+  client: ApolloClient<NormalizedCacheObject>;
+  wsLink: GraphQLWsLink;
+}
+
+/**
+ * The page's GraphQL client: the normalised cache (restored in an installed
+ * app, without holding up start-up) and the link chain. Every time the socket
+ * opens, active queries are fetched again, so nothing missed while
+ * disconnected stays stale.
+ */
+export function createApolloClient(): CreatedClient {
+  const cache = createCache();
+  void setupCachePersistence(cache);
+  let client: ApolloClient<NormalizedCacheObject> | null = null;
+  const { enhancedLink, wsLink } = createApolloLinks(
+    () => {
+      void client?.refetchQueries({ include: "active" }).catch((error: unknown) => {
+        console.warn("Refetching after reconnecting failed:", error);
+      });
+    },
+    { errorLink: { goToSignIn } },
+  );
+  client = new ApolloClient({ link: enhancedLink, cache, credentials: "include" });
+  return { client, wsLink };
+}
