@@ -22,7 +22,27 @@ export interface ServiceConfig {
   lifetimes: SessionLifetimes;
   /** Per-session token bucket of the AI endpoints. */
   aiRateLimit: AiRateLimit;
+  /** Links in mails, sign-in return addresses and the local development stand-ins. */
+  accountEntry?: AccountEntryConfig;
 }
+
+export interface AccountEntryConfig {
+  /** The client's public origin for links in mails; the service's own origin when null. */
+  publicUrl: string | null;
+  /** Further origins the client is served from (a development server), for sign-in returns. */
+  clientOrigins: string[];
+  /** Serve the mail outbox at /dev/outbox (also on in test mode). */
+  devOutbox: boolean;
+  /** Serve the stand-in Google and Apple sign-in pages (also on in test mode). */
+  devSignIn: boolean;
+}
+
+export const DEFAULT_ACCOUNT_ENTRY: AccountEntryConfig = {
+  publicUrl: null,
+  clientOrigins: [],
+  devOutbox: false,
+  devSignIn: false,
+};
 
 export interface AiRateLimit {
   /** Requests a session may send at once. */
@@ -96,6 +116,38 @@ function readTls(env: NodeJS.ProcessEnv): ServiceConfig["tls"] {
   return { cert: readFileSync(certPath), key: readFileSync(keyPath) };
 }
 
+function origin(name: string, value: string): string {
+  let url: URL;
+  try {
+    url = new URL(value);
+  } catch {
+    throw new ConfigError(`${name} must be an http or https origin, got "${value}"`);
+  }
+  if (url.protocol !== "http:" && url.protocol !== "https:") {
+    throw new ConfigError(`${name} must be an http or https origin, got "${value}"`);
+  }
+  return url.origin;
+}
+
+function readAccountEntry(env: NodeJS.ProcessEnv): AccountEntryConfig {
+  const devOutbox = flag(env.DEV_OUTBOX);
+  const devSignIn = flag(env.DEV_SIGN_IN);
+  // Both give away what only the mailbox owner or the provider should see.
+  if ((devOutbox || devSignIn) && env.NODE_ENV === "production") {
+    throw new ConfigError("DEV_OUTBOX and DEV_SIGN_IN must not be set with NODE_ENV=production");
+  }
+  return {
+    publicUrl: env.PUBLIC_URL ? origin("PUBLIC_URL", env.PUBLIC_URL) : null,
+    clientOrigins: (env.CLIENT_ORIGINS ?? "")
+      .split(",")
+      .map((value) => value.trim())
+      .filter((value) => value !== "")
+      .map((value) => origin("CLIENT_ORIGINS", value)),
+    devOutbox,
+    devSignIn,
+  };
+}
+
 export function readConfig(env: NodeJS.ProcessEnv): ServiceConfig {
   return {
     port: parsePort(env.PORT),
@@ -115,5 +167,6 @@ export function readConfig(env: NodeJS.ProcessEnv): ServiceConfig {
         DEFAULT_AI_RATE_LIMIT.perMinute,
       ),
     },
+    accountEntry: readAccountEntry(env),
   };
 }

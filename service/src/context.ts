@@ -1,6 +1,7 @@
 import type { Access } from "./auth/access.js";
 import type { SessionLifetimes } from "./auth/sessions.js";
 import type { Db } from "./db/open.js";
+import type { AccountLinks } from "./mail/links.js";
 import type { ServicePubSub } from "./realtime/pubsub.js";
 import type { SessionSockets } from "./realtime/session-sockets.js";
 import type { TestFaults } from "./testing/faults.js";
@@ -24,6 +25,8 @@ export interface ServiceParts {
   secureCookies: boolean;
   /** Failures and delays asked for by the test hooks; null outside test mode. */
   faults: TestFaults | null;
+  /** Client addresses that mails link to. */
+  links: AccountLinks;
 }
 
 /** What every resolver receives. */

@@ -8,18 +8,22 @@ import { createServer as createHttpsServer } from "node:https";
 import type { AddressInfo } from "node:net";
 import { LocalAssistant } from "./ai/local/local-assistant.js";
 import { TokenBuckets } from "./ai/rate-limit.js";
-import type { ServiceConfig } from "./config.js";
+import { DEFAULT_ACCOUNT_ENTRY, type ServiceConfig } from "./config.js";
 import type { ServiceParts } from "./context.js";
 import { openDatabase } from "./db/open.js";
 import { AI_PATHS, AiEndpoints } from "./http/ai-endpoints.js";
 import { HttpError, sendHttpError } from "./http/errors.js";
 import { GraphQLHttp } from "./http/graphql.js";
+import { OAuthEndpoints, isOAuthPath } from "./http/oauth.js";
+import { OUTBOX_PATHS, serveOutbox } from "./http/outbox-page.js";
 import { StaticFiles } from "./http/static-files.js";
 import { TEST_HOOK_PREFIX, TestHooks } from "./http/test-hooks.js";
 import { PubSub, type ServiceEvents } from "./realtime/pubsub.js";
 import { SessionSockets } from "./realtime/session-sockets.js";
 import { attachSubscriptions } from "./realtime/subscriptions.js";
 import { buildServiceSchema } from "./schema/build.js";
+import { AccountLinks } from "./mail/links.js";
+import { standInProviders } from "./oauth/providers.js";
 import { isEmpty, seedDemoWorkspace } from "./seed/demo-workspace.js";
 import { TestFaults } from "./testing/faults.js";
 
@@ -52,6 +56,10 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
   }
 
   const secure = options.tls !== null;
+  const entry = options.accountEntry ?? DEFAULT_ACCOUNT_ENTRY;
+  // Known once the server listens (the port may be chosen by the system).
+  let ownOrigin = "";
+  const clientOrigin = () => entry.publicUrl ?? ownOrigin;
   const parts: ServiceParts = {
     db,
     events: new PubSub<ServiceEvents>(),
@@ -59,11 +67,21 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
     lifetimes: options.lifetimes,
     secureCookies: secure,
     faults: options.testMode ? new TestFaults() : null,
+    links: new AccountLinks(clientOrigin),
   };
   const schema = buildServiceSchema();
   const graphql = new GraphQLHttp(schema, parts);
   const ai = new AiEndpoints(parts, new LocalAssistant(), new TokenBuckets(options.aiRateLimit));
   const files = new StaticFiles(options.clientDist);
+  const outboxOn = options.testMode || entry.devOutbox;
+  const standIns = options.testMode || entry.devSignIn ? standInProviders() : new Map();
+  // The client is served from this service, or from the origins the settings name.
+  const isClientOrigin = (origin: string, req: IncomingMessage) =>
+    origin === clientOrigin() ||
+    origin === ownOrigin ||
+    origin === `${secure ? "https" : "http"}://${req.headers.host ?? ""}` ||
+    entry.clientOrigins.includes(origin);
+  const oauth = new OAuthEndpoints(parts, standIns, standIns, isClientOrigin);
   let hooks: TestHooks | null = null;
 
   const route = async (req: IncomingMessage, res: ServerResponse) => {
@@ -75,6 +93,9 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
     }
     if (req.method === "POST" && GRAPHQL_PATHS.has(pathname)) return graphql.handle(req, res);
     if (isAiPath(pathname)) return ai.handle(req, res, AI_PATHS[pathname]);
+    if (isOAuthPath(pathname)) return oauth.handle(req, res, url);
+    if (outboxOn && OUTBOX_PATHS.has(pathname)) return serveOutbox(db, req, res, url);
+    if (pathname.startsWith("/dev/")) throw new HttpError(404, "Not found");
     if (pathname === "/graphql" || pathname.startsWith("/api/")) {
       throw new HttpError(pathname === "/graphql" ? 405 : 404, "Not found", { Allow: "POST" });
     }
@@ -103,6 +124,7 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
       db,
       schema,
       faults: parts.faults,
+      links: parts.links,
       dropSockets: () => subscriptions.dropAll(),
     });
   }
@@ -121,9 +143,10 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
     throw error;
   }
 
+  ownOrigin = originOf(server, options.host, secure);
   let closing: Promise<void> | null = null;
   return {
-    url: originOf(server, options.host, secure),
+    url: ownOrigin,
     close() {
       closing ??= (async () => {
         await subscriptions.close();

@@ -14,6 +14,7 @@ describe("reading the environment", () => {
       tls: null,
       lifetimes: { accessMs: 24 * 60 * 60 * 1000, refreshMs: 30 * 24 * 60 * 60 * 1000 },
       aiRateLimit: { burst: 10, perMinute: 20 },
+      accountEntry: { publicUrl: null, clientOrigins: [], devOutbox: false, devSignIn: false },
     });
     expect(DEFAULT_DB_PATH).toMatch(/service\/data\/tessaloom\.db$/);
     expect(DEFAULT_CLIENT_DIST).not.toMatch(/service\/dist$/);

@@ -166,20 +166,24 @@ describe("refreshing and signing out", () => {
     expect((await client.gql(GET_USER)).errors).toBeUndefined();
   });
 
+  // A browser that holds cookies of a session that is gone gets them cleared,
+  // so its stale "user" cookie cannot send it back from the sign-in page.
   it.each([
-    ["without a session cookie", (client: TestClient) => client],
+    ["without a session cookie", (client: TestClient) => client, []],
     [
       "with an unknown session",
       (client: TestClient) => {
         client.cookies.set("session", "forged-token");
         return client;
       },
+      ["session", "user", "ws-access-token"],
     ],
-  ])("refuses a refresh %s with 'Invalid refresh token'", async (_case, prepare) => {
+  ])("refuses a refresh %s with 'Invalid refresh token'", async (_case, prepare, cleared) => {
     const client = prepare(new TestClient(service.api));
     const answer = await client.gql(REFRESH);
     expect(firstError(answer)).toBe("Invalid refresh token");
-    expect(answer.setCookies).toEqual([]);
+    expect(answer.setCookies.map((cookie) => cookie.name).sort()).toEqual(cleared);
+    expect(answer.setCookies.every((cookie) => cookie.maxAge === 0)).toBe(true);
   });
 
   it("refuses a refresh once the refresh window has passed too", async () => {

@@ -10,6 +10,13 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Mutation.login": "public",
   "Mutation.refreshToken": "public",
   "Mutation.logout": "public",
+  "Mutation.setUserBasic": "public",
+  "Mutation.ediUserBasic": "public",
+  "Mutation.resendEmail": "public",
+  "Mutation.forgotPassword": "public",
+  "Mutation.updatePassword": "public",
+  "Query.checkEmail": "public",
+  "Query.verifyAccount": "public",
   // Read before sign-in by the sign-up, invitation, share and meeting pages.
   "Query.getUserBasic": "public",
   "Query.getProjectBasic": "public",
@@ -24,6 +31,7 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Query.getMeetingrooms": "session",
   "Query.getMeetingroom": "session",
   "Mutation.setSetting": "session",
+  "Mutation.joinProject": "session",
   "Mutation.setTag": "session",
   "Subscription.subUser": "session",
 };

@@ -1,9 +1,10 @@
 import { execute, type GraphQLSchema } from "graphql";
 import type { IncomingMessage, ServerResponse } from "node:http";
 import { Access } from "../auth/access.js";
-import { CookieNames, readCookies } from "../auth/cookies.js";
+import { CookieNames, clearedCookies, readCookies } from "../auth/cookies.js";
 import { sessionByToken } from "../auth/sessions.js";
 import { CookieJar, type ServiceContext, type ServiceParts } from "../context.js";
+import { Messages } from "../errors.js";
 import { DocumentCache, formatErrors } from "../schema/documents.js";
 import { readBody } from "./body.js";
 import { HttpError, sendJson } from "./errors.js";
@@ -72,7 +73,8 @@ export class GraphQLHttp {
     }
 
     await this.parts.faults?.waitFor(prepared.name);
-    const sessionToken = readCookies(req.headers.cookie)[CookieNames.session] || undefined;
+    const cookies = readCookies(req.headers.cookie);
+    const sessionToken = cookies[CookieNames.session] || undefined;
     const jar = new CookieJar();
     const context: ServiceContext = {
       ...this.parts,
@@ -90,6 +92,18 @@ export class GraphQLHttp {
     // Requests refused before execution (bad variables) carry no data key.
     const body: Record<string, unknown> = "data" in result ? { data: result.data ?? null } : {};
     if (result.errors?.length) body.errors = formatErrors(result.errors);
+    // Without a session the browser's "user" cookie is stale: left in place it
+    // would keep sending the client from the sign-in page back to the dashboard.
+    const sessionGone = result.errors?.some(
+      (error) =>
+        error.message === Messages.noAccessToken || error.message === Messages.invalidRefreshToken,
+    );
+    const holdsSessionCookies = Object.values(CookieNames).some(
+      (name) => cookies[name] !== undefined,
+    );
+    if (sessionGone && holdsSessionCookies && jar.lines.length === 0) {
+      jar.set(clearedCookies(this.parts.secureCookies));
+    }
     sendJson(res, 200, body, jar.lines.length > 0 ? { "Set-Cookie": jar.lines } : {});
   }
 }

@@ -3,6 +3,9 @@ import type { IncomingMessage, ServerResponse } from "node:http";
 import { CookieNames, readCookies } from "../auth/cookies.js";
 import { expireSession, sessionByToken } from "../auth/sessions.js";
 import type { Db } from "../db/open.js";
+import { ServiceError } from "../errors.js";
+import { inviteToSpace } from "../domain/invitations/invitations.js";
+import type { AccountLinks } from "../mail/links.js";
 import { MAX_DELAY_MS, type TestFaults } from "../testing/faults.js";
 import { HttpError, sendJson } from "./errors.js";
 import { readJsonObject } from "./json-body.js";
@@ -15,6 +18,7 @@ export interface TestHookParts {
   db: Db;
   schema: GraphQLSchema;
   faults: TestFaults;
+  links: AccountLinks;
   /** Closes every subscription socket; answers how many there were. */
   dropSockets(): number;
 }
@@ -56,6 +60,8 @@ function wholeNumber(
  * - delay { operationName, ms, count? }: that operation waits `ms` first, on
  *   the next `count` calls or on every call until reset; 0 ms removes it;
  * - drop-sockets: closes every subscription socket with a code clients retry;
+ * - invite { project, email, invitedBy? }: invites the address to a space and
+ *   mails the link to the outbox, as the team's invite action will;
  * - reset: removes every injected error and delay.
  */
 export class TestHooks {
@@ -95,6 +101,24 @@ export class TestHooks {
         const count = wholeNumber(body, "count", { min: 1, max: 1000 }) ?? null;
         faults.delay(operationName, ms, count);
         return sendJson(res, 200, { operationName, ms, count });
+      }
+      case "invite": {
+        const body = await readJsonObject(req, BODY_LIMIT);
+        const invitedBy = typeof body.invitedBy === "string" ? body.invitedBy : null;
+        const projectId = text(body, "project");
+        const email = text(body, "email");
+        let issued;
+        try {
+          issued = inviteToSpace(db, this.parts.links, { projectId, email, invitedBy });
+        } catch (error) {
+          if (error instanceof ServiceError) throw new HttpError(404, error.message);
+          throw error;
+        }
+        return sendJson(res, 200, {
+          invitationId: issued.invitationId,
+          userId: issued.userId,
+          pending: issued.pending,
+        });
       }
       case "drop-sockets":
         return sendJson(res, 200, { dropped: this.parts.dropSockets() });

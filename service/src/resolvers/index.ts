@@ -1,3 +1,4 @@
+import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
 import { sessionResolvers } from "./session.js";
 import { spaceResolvers } from "./spaces.js";
@@ -9,6 +10,7 @@ import { userResolvers } from "./users.js";
 /** Every area's root fields. Add a new area here and its fields to the policy table. */
 export const AREAS: readonly RootResolvers[] = [
   sessionResolvers,
+  accountResolvers,
   userResolvers,
   teamResolvers,
   spaceResolvers,

@@ -1,46 +1,17 @@
-import { clearedCookies, sessionCookies } from "../auth/cookies.js";
+import { clearedCookies } from "../auth/cookies.js";
 import { verifyPassword } from "../auth/passwords.js";
-import {
-  createSession,
-  endSession,
-  isRefreshable,
-  pruneSessions,
-  refreshSession,
-  type SessionRow,
-} from "../auth/sessions.js";
+import { endSession, isRefreshable, refreshSession } from "../auth/sessions.js";
+import { authResult, openSession, sessionCookieLines } from "../auth/sign-in.js";
 import type { ServiceContext } from "../context.js";
-import { memberSpace } from "../domain/spaces/spaces.js";
-import { accountOf, settleCurrentTeam } from "../domain/users/account.js";
-import { cookieUserOf, findByEmail, setCurrentTeam } from "../domain/users/users.js";
+import { enterSpaceOnSignIn } from "../domain/invitations/invitations.js";
+import { settleCurrentTeam } from "../domain/users/account.js";
+import { findByEmail } from "../domain/users/users.js";
 import { Messages, ServiceError } from "../errors.js";
 import type { RootResolvers } from "./types.js";
 
-function cookieJar(context: ServiceContext) {
+export function cookieJar(context: ServiceContext) {
   if (!context.cookies) throw new ServiceError("Sign in over HTTP");
   return context.cookies;
-}
-
-function maxAgeSeconds(session: SessionRow): number {
-  return Math.max(0, Math.floor((Date.parse(session.refreshExpiresAt) - Date.now()) / 1000));
-}
-
-function setSessionCookies(
-  context: ServiceContext,
-  session: SessionRow,
-  token: string,
-  wsToken: string,
-): void {
-  const user = cookieUserOf(context.db, session.userId);
-  if (!user) throw new ServiceError(Messages.invalidRefreshToken, "UNAUTHENTICATED");
-  cookieJar(context).set(
-    sessionCookies({
-      user,
-      token,
-      wsToken,
-      maxAgeSeconds: maxAgeSeconds(session),
-      secure: context.secureCookies,
-    }),
-  );
 }
 
 const SOCIAL_LOGINS: Record<string, string> = { google: "Google", apple: "Apple" };
@@ -51,7 +22,7 @@ async function login(
   context: ServiceContext,
 ) {
   const { db } = context;
-  cookieJar(context);
+  const jar = cookieJar(context);
   const candidate = findByEmail(db, args.email);
   if (!candidate) throw new ServiceError(Messages.noSuchUser, "UNAUTHENTICATED");
   if (!candidate.passwordHash) {
@@ -63,23 +34,21 @@ async function login(
   if (!args.password || !(await verifyPassword(args.password, candidate.passwordHash))) {
     throw new ServiceError(Messages.wrongPassword, "UNAUTHENTICATED");
   }
+  // The password is right; only then say that the address still needs confirming.
+  if (!candidate.isAuth) throw new ServiceError(Messages.verifyFirst, "UNAUTHENTICATED");
 
-  // Signing in from an invitation to a space one already belongs to opens
-  // that space's team.
-  const space = args.project ? memberSpace(db, args.project, candidate.id) : null;
-  if (space) setCurrentTeam(db, candidate.id, space.teamId);
+  if (args.project) enterSpaceOnSignIn(db, candidate, args.project);
   settleCurrentTeam(db, candidate.id);
 
-  pruneSessions(db);
-  const issued = createSession(db, candidate.id, context.lifetimes);
-  setSessionCookies(context, issued.session, issued.token, issued.wsToken);
+  const session = openSession(context, candidate.id);
+  jar.set(session.cookies);
   // The token answers the mobile hand-off; browsers use the cookies.
-  return { token: issued.wsToken, user: accountOf(db, candidate.id) };
+  return authResult(context, candidate.id, session.wsToken);
 }
 
 function refreshToken(_: unknown, _args: Record<string, never>, context: ServiceContext) {
   const { db, access, presented } = context;
-  cookieJar(context);
+  const jar = cookieJar(context);
   const state = access.session;
   if ((state.kind !== "valid" && state.kind !== "expired") || !presented.sessionToken) {
     throw new ServiceError(Messages.invalidRefreshToken, "UNAUTHENTICATED");
@@ -95,8 +64,8 @@ function refreshToken(_: unknown, _args: Record<string, never>, context: Service
     presented.sessionToken,
     context.lifetimes,
   );
-  setSessionCookies(context, session, presented.sessionToken, wsToken);
-  return { token: wsToken, user: accountOf(db, session.userId) };
+  jar.set(sessionCookieLines(context, session, presented.sessionToken, wsToken));
+  return authResult(context, session.userId, wsToken);
 }
 
 function logout(_: unknown, _args: Record<string, never>, context: ServiceContext) {

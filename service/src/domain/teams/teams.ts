@@ -1,6 +1,7 @@
 import type { Db } from "../../db/open.js";
 import type { TeamOnboardingRecord, TeamRecord } from "../records.js";
 import { teamInvited, teamMembers } from "../users/users.js";
+import { validSlugOrNull } from "./slug.js";
 
 interface TeamRow {
   id: string;
@@ -37,7 +38,8 @@ function toRecord(db: Db, row: TeamRow): TeamRecord {
     id: row.id,
     name: row.name,
     logo: row.logo,
-    url: row.url || DEFAULT_TEAM_SLUG,
+    // A stored value that is not a slug never reaches a client as an origin.
+    url: validSlugOrNull(row.url) ?? DEFAULT_TEAM_SLUG,
     storage: row.storage,
     users: teamMembers(db, row.id),
     invited: teamInvited(db, row.id),

@@ -100,16 +100,18 @@ export interface LoginCandidate {
   lastname: string;
   passwordHash: string | null;
   login: string | null;
+  /** The address is confirmed. */
+  isAuth: boolean;
 }
 
 export function findByEmail(db: Db, email: string): LoginCandidate | null {
   const row = db
     .prepare(
-      `SELECT id, email, firstname, lastname, password_hash AS passwordHash, login
-       FROM users WHERE email = ?`,
+      `SELECT id, email, firstname, lastname, password_hash AS passwordHash, login,
+         is_auth AS isAuth FROM users WHERE email = ?`,
     )
-    .get(email.trim()) as LoginCandidate | undefined;
-  return row ?? null;
+    .get(email.trim()) as (Omit<LoginCandidate, "isAuth"> & { isAuth: number }) | undefined;
+  return row ? { ...row, isAuth: row.isAuth === 1 } : null;
 }
 
 export function cookieUserOf(db: Db, userId: string) {
