@@ -304,16 +304,49 @@ export type MessageAi = {
 
 export type Mutation = {
   __typename?: 'Mutation';
+  /** Completes an account an invitation created; token is the secret of the invitation link. Signs in. */
+  ediUserBasic?: Maybe<AuthResult>;
+  /** Mails a password-reset link when the address has an account; answers true either way. */
+  forgotPassword?: Maybe<Scalars['Boolean']['output']>;
+  /** Joins a space the signed-in user was invited to, and makes its team the current one. */
+  joinProject?: Maybe<Project>;
   /** Signs in and sets the session cookies; with project, makes that space's team the current one. */
   login?: Maybe<AuthResult>;
   /** Ends the session and clears its cookies. */
   logout?: Maybe<Scalars['Boolean']['output']>;
   /** Renews the session cookies. */
   refreshToken?: Maybe<AuthResult>;
+  /** Mails a new verification link to an account whose address is not yet confirmed; false when there is none. */
+  resendEmail?: Maybe<Scalars['Boolean']['output']>;
   /** Switches one named setting of the signed-in user; id names an existing setting of theirs. */
   setSetting?: Maybe<Setting>;
   /** Creates a tag, or a list with isSprint, in a space. id may be chosen by the client. */
   setTag?: Maybe<Tag>;
+  /** Creates an account with its own team and personal space and mails the verification link; signs nothing in. invited (with the invitation link's token, or addressed to this e-mail) is joined once the address is verified. */
+  setUserBasic?: Maybe<AuthResult>;
+  /** Sets a new password with the reset link's token and signs in; other sessions of the account end. */
+  updatePassword?: Maybe<AuthResult>;
+};
+
+
+export type MutationEdiUserBasicArgs = {
+  email: Scalars['String']['input'];
+  firstname: Scalars['String']['input'];
+  id: Scalars['ID']['input'];
+  lastname: Scalars['String']['input'];
+  password: Scalars['String']['input'];
+  profileImg?: InputMaybe<Scalars['String']['input']>;
+  token?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationForgotPasswordArgs = {
+  email: Scalars['String']['input'];
+};
+
+
+export type MutationJoinProjectArgs = {
+  project: Scalars['ID']['input'];
 };
 
 
@@ -321,6 +354,11 @@ export type MutationLoginArgs = {
   email: Scalars['String']['input'];
   password?: InputMaybe<Scalars['String']['input']>;
   project?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type MutationResendEmailArgs = {
+  email: Scalars['String']['input'];
 };
 
 
@@ -338,6 +376,24 @@ export type MutationSetTagArgs = {
   isSprint?: InputMaybe<Scalars['Boolean']['input']>;
   name: Scalars['String']['input'];
   project: Scalars['ID']['input'];
+};
+
+
+export type MutationSetUserBasicArgs = {
+  email?: InputMaybe<Scalars['String']['input']>;
+  firstname?: InputMaybe<Scalars['String']['input']>;
+  invited?: InputMaybe<Scalars['ID']['input']>;
+  lastname?: InputMaybe<Scalars['String']['input']>;
+  password?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  token?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationUpdatePasswordArgs = {
+  email: Scalars['String']['input'];
+  password: Scalars['String']['input'];
+  token: Scalars['String']['input'];
 };
 
 export type Notification = {
@@ -429,6 +485,8 @@ export type Project = {
 
 export type Query = {
   __typename?: 'Query';
+  /** Whether an address can sign up: No Registered, Pending Registration (invited, not completed), Pending Authentication (not verified) or Registered. */
+  checkEmail?: Maybe<Scalars['String']['output']>;
   /** A meeting room of the current team. */
   getMeetingroom?: Maybe<Meetingroom>;
   /** The meeting rooms of the current team. */
@@ -451,6 +509,13 @@ export type Query = {
   getUserBasic?: Maybe<User>;
   /** Users of the current team, or of a space or of a task's space when given; with auth true, confirmed accounts only. */
   getUsers?: Maybe<Array<Maybe<User>>>;
+  /** Confirms an address with the verification link's token and signs in. Fails with Link used or No such user. */
+  verifyAccount?: Maybe<AuthResult>;
+};
+
+
+export type QueryCheckEmailArgs = {
+  email: Scalars['String']['input'];
 };
 
 
@@ -480,6 +545,12 @@ export type QueryGetUsersArgs = {
   auth?: InputMaybe<Scalars['Boolean']['input']>;
   project?: InputMaybe<Scalars['ID']['input']>;
   task?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type QueryVerifyAccountArgs = {
+  email: Scalars['String']['input'];
+  token: Scalars['String']['input'];
 };
 
 export type Reaction = {
@@ -779,6 +850,77 @@ export type LogoutMutationVariables = Exact<{ [key: string]: never; }>;
 
 
 export type LogoutMutation = { __typename?: 'Mutation', logout?: boolean | null };
+
+export type CheckEmailMutationQueryVariables = Exact<{
+  email: Scalars['String']['input'];
+}>;
+
+
+export type CheckEmailMutationQuery = { __typename?: 'Query', checkEmail?: string | null };
+
+export type SetUserBasicMutationVariables = Exact<{
+  firstname?: InputMaybe<Scalars['String']['input']>;
+  lastname?: InputMaybe<Scalars['String']['input']>;
+  email?: InputMaybe<Scalars['String']['input']>;
+  password?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  invited?: InputMaybe<Scalars['ID']['input']>;
+  token?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type SetUserBasicMutation = { __typename?: 'Mutation', setUserBasic?: { __typename?: 'AuthResult', token?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, email?: string | null } | null } | null };
+
+export type EdiUserBasicMutationVariables = Exact<{
+  id: Scalars['ID']['input'];
+  firstname: Scalars['String']['input'];
+  lastname: Scalars['String']['input'];
+  email: Scalars['String']['input'];
+  password: Scalars['String']['input'];
+  profileImg?: InputMaybe<Scalars['String']['input']>;
+  token?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type EdiUserBasicMutation = { __typename?: 'Mutation', ediUserBasic?: { __typename?: 'AuthResult', token?: string | null, user?: { __typename?: 'User', id: string, email?: string | null, team?: { __typename?: 'Team', id: string, url?: string | null } | null } | null } | null };
+
+export type JoinProjectMutationVariables = Exact<{
+  project: Scalars['ID']['input'];
+}>;
+
+
+export type JoinProjectMutation = { __typename?: 'Mutation', joinProject?: { __typename?: 'Project', id: string } | null };
+
+export type VerifyAccountQueryVariables = Exact<{
+  email: Scalars['String']['input'];
+  token: Scalars['String']['input'];
+}>;
+
+
+export type VerifyAccountQuery = { __typename?: 'Query', verifyAccount?: { __typename?: 'AuthResult', token?: string | null, user?: { __typename?: 'User', id: string, team?: { __typename?: 'Team', id: string, url?: string | null } | null } | null } | null };
+
+export type ResendEmailMutationVariables = Exact<{
+  email: Scalars['String']['input'];
+}>;
+
+
+export type ResendEmailMutation = { __typename?: 'Mutation', resendEmail?: boolean | null };
+
+export type ForgotPasswordMutationVariables = Exact<{
+  email: Scalars['String']['input'];
+}>;
+
+
+export type ForgotPasswordMutation = { __typename?: 'Mutation', forgotPassword?: boolean | null };
+
+export type UpdatePasswordMutationVariables = Exact<{
+  email: Scalars['String']['input'];
+  password: Scalars['String']['input'];
+  token: Scalars['String']['input'];
+}>;
+
+
+export type UpdatePasswordMutation = { __typename?: 'Mutation', updatePassword?: { __typename?: 'AuthResult', token?: string | null, user?: { __typename?: 'User', id: string } | null } | null };
 
 export type DocDataFragment = { __typename?: 'Wall', id: string, title?: string | null, emoji?: string | null, cover?: string | null, shared?: boolean | null, hasYjsState?: boolean | null, description?: string | null, updatedAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null };
 
