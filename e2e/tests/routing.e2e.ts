@@ -1,0 +1,185 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { launchBrowser } from "../fixtures/browser";
+import { DEMO_EMAIL, DEMO_PASSWORD, startService, type RunningService } from "../fixtures/service";
+
+const SPACE_ID = "0123456789abcdef01234567";
+const LOGIN = `mutation Login($email: String!, $password: String) {
+  login(email: $email, password: $password) { token }
+}`;
+
+/** Signs the context in through the GraphQL API, as the sign-in page would. */
+async function signIn(context: BrowserContext, apiBase: string): Promise<void> {
+  const page = await context.newPage();
+  // A static file of the origin: the cookies land on it without starting the app.
+  await page.goto(`${apiBase}robots.txt`);
+  const answer = await page.evaluate(
+    async ({ apiBase, query, variables }) => {
+      const response = await fetch(apiBase, {
+        method: "POST",
+        credentials: "include",
+        headers: { "Content-Type": "application/json" },
+        body: JSON.stringify({ query, variables }),
+      });
+      return (await response.json()) as { errors?: { message: string }[] };
+    },
+    { apiBase, query: LOGIN, variables: { email: DEMO_EMAIL, password: DEMO_PASSWORD } },
+  );
+  expect(answer.errors).toBeUndefined();
+  await page.close();
+}
+
+/** Counts the documents the tab loads, to tell a redirect inside the app from a reload. */
+function countDocumentLoads(page: Page): () => number {
+  let loads = 0;
+  // Route changes inside the app move the URL too; only a new document fires this.
+  page.on("domcontentloaded", () => {
+    loads += 1;
+  });
+  return () => loads;
+}
+
+/** The app has rendered a page: the root holds something other than the loading screen. */
+async function waitForRenderedPage(page: Page): Promise<void> {
+  await page.waitForFunction(`(() => {
+    const root = document.getElementById("root");
+    return root !== null && root.childElementCount > 0 && root.querySelector('[role="status"]') === null;
+  })()`);
+}
+
+function pathAndQuery(page: Page): string {
+  const url = new URL(page.url());
+  return url.pathname + url.search;
+}
+
+describe("routes and their guards", () => {
+  let service: RunningService;
+  let browser: Browser;
+
+  beforeAll(async () => {
+    [service, browser] = await Promise.all([startService(), launchBrowser()]);
+  });
+
+  afterAll(async () => {
+    await browser?.close();
+    await service?.stop();
+  });
+
+  describe("signed in", () => {
+    let context: BrowserContext;
+
+    beforeAll(async () => {
+      context = await browser.newContext();
+      await signIn(context, service.url);
+    });
+
+    afterAll(() => context?.close());
+
+    it("sends the sign-in page on to the overview, keeping the query and the history", async () => {
+      const page = await context.newPage();
+      await page.goto(`${service.url}signin?x=1`);
+      await page.getByRole("heading", { name: "All spaces", level: 1 }).waitFor();
+      expect(pathAndQuery(page)).toBe("/overview?x=1");
+      // about:blank and the overview: both redirects replaced their entry.
+      expect(await page.evaluate("history.length")).toBe(2);
+      await page.close();
+    });
+
+    it("opens the overview from the root", async () => {
+      const page = await context.newPage();
+      await page.goto(service.url);
+      await page.getByRole("heading", { name: "All spaces", level: 1 }).waitFor();
+      expect(pathAndQuery(page)).toBe("/overview");
+      await page.close();
+    });
+
+    it("shows the dashboard frame with the spaces prefetched at start-up", async () => {
+      const page = await context.newPage();
+      await page.goto(`${service.url}overview/tasks`);
+      await page.getByRole("heading", { name: "Tasks", level: 2 }).waitFor();
+      await expect
+        .poll(() => page.getByRole("navigation", { name: "Spaces" }).getByRole("link").count())
+        .toBeGreaterThan(0);
+      expect(await page.getByText("Coming soon").isVisible()).toBe(true);
+      await page.close();
+    });
+  });
+
+  describe("signed out", () => {
+    it("sends the root to the sign-in page", async () => {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(service.url);
+      await page.waitForURL((url) => url.pathname === "/signin");
+      await waitForRenderedPage(page);
+      expect(pathAndQuery(page)).toBe("/signin");
+      await context.close();
+    });
+
+    it("sends a deep link to the sign-in page, keeping the query", async () => {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(`${service.url}${SPACE_ID}/tasks/x?y=2&z=a%20b`);
+      await page.waitForURL((url) => url.pathname === "/signin");
+      await waitForRenderedPage(page);
+      expect(pathAndQuery(page)).toBe("/signin?y=2&z=a%20b");
+      await context.close();
+    });
+
+    it("opens a meeting room without a session", async () => {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(`${service.url}meetingroom/${SPACE_ID}`);
+      await page.getByRole("heading", { name: "Meeting room" }).waitFor();
+      expect(pathAndQuery(page)).toBe(`/meetingroom/${SPACE_ID}`);
+      await context.close();
+    });
+  });
+
+  describe("a stale user cookie", () => {
+    const ghost = encodeURIComponent(
+      JSON.stringify({ id: SPACE_ID, email: "ghost@tessaloom.local" }),
+    );
+
+    async function withGhostCookie(): Promise<BrowserContext> {
+      const context = await browser.newContext();
+      await context.addCookies([{ name: "user", value: ghost, url: service.url }]);
+      return context;
+    }
+
+    it("lands on the sign-in page and stays there when the service keeps the cookie", async () => {
+      const context = await withGhostCookie();
+      const page = await context.newPage();
+      // A service that refuses the session without clearing the cookie.
+      await page.route(service.url, (route) =>
+        route.request().method() === "POST"
+          ? route.fulfill({
+              contentType: "application/json",
+              body: JSON.stringify({ errors: [{ message: "No access token" }], data: null }),
+            })
+          : route.continue(),
+      );
+      const loads = countDocumentLoads(page);
+      await page.goto(`${service.url}overview`);
+      await page.waitForURL((url) => url.pathname === "/signin");
+      await waitForRenderedPage(page);
+      expect(pathAndQuery(page)).toBe("/signin");
+      expect(loads()).toBe(2);
+      // The cookie is still there, and yet the guard did not send the browser back.
+      expect((await context.cookies()).some((cookie) => cookie.name === "user")).toBe(true);
+      await context.close();
+    });
+
+    it("lands on the sign-in page against the real service", async () => {
+      const context = await withGhostCookie();
+      const page = await context.newPage();
+      const loads = countDocumentLoads(page);
+      await page.goto(`${service.url}${SPACE_ID}/tasks`);
+      await page.waitForURL((url) => url.pathname === "/signin");
+      await waitForRenderedPage(page);
+      expect(pathAndQuery(page)).toBe("/signin");
+      expect(loads()).toBeLessThanOrEqual(2);
+      await context.close();
+    });
+  });
+});
