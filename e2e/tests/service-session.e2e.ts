@@ -1,29 +1,12 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, Page } from "playwright-core";
+import type { Browser } from "playwright-core";
 import { launchBrowser } from "../fixtures/browser";
-import { DEMO_EMAIL, DEMO_PASSWORD, startService, type RunningService } from "../fixtures/service";
-
-interface GraphQLAnswer {
-  data?: Record<string, unknown> | null;
-  errors?: { message: string }[];
-}
-
-// Runs a GraphQL operation from inside the page, the way the client sends it:
-// POST to the API base with the session cookies.
-function graphql(page: Page, apiBase: string, query: string, variables: object = {}) {
-  return page.evaluate(
-    async ({ apiBase, query, variables }) => {
-      const response = await fetch(apiBase, {
-        method: "POST",
-        credentials: "include",
-        headers: { "Content-Type": "application/json" },
-        body: JSON.stringify({ query, variables }),
-      });
-      return (await response.json()) as GraphQLAnswer;
-    },
-    { apiBase, query, variables },
-  );
-}
+import { DEMO_EMAIL, startService, type RunningService } from "../fixtures/service";
+import {
+  graphqlInPage as graphql,
+  signInThroughApi,
+  waitForRenderedPage,
+} from "../fixtures/session";
 
 describe("signing in to the local service from the browser", () => {
   let service: RunningService;
@@ -41,7 +24,9 @@ describe("signing in to the local service from the browser", () => {
   it("serves the web client from the service origin", async () => {
     const page = await browser.newPage();
     await page.goto(service.url);
-    await page.getByRole("heading", { name: "Tessaloom" }).waitFor();
+    await waitForRenderedPage(page);
+    expect(await page.title()).toBe("Tessaloom");
+    expect(new URL(page.url()).pathname).toBe("/signin");
     await page.close();
   });
 
@@ -55,16 +40,10 @@ describe("signing in to the local service from the browser", () => {
 
   it("signs in with the demo account and returns the demo user", async () => {
     const context = await browser.newContext();
+    const login = await signInThroughApi(context, service.url);
+    expect(login.errors).toBeUndefined();
     const page = await context.newPage();
     await page.goto(service.url);
-
-    const login = await graphql(
-      page,
-      service.url,
-      "mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token user { team { url } } } }",
-      { email: DEMO_EMAIL, password: DEMO_PASSWORD },
-    );
-    expect(login.errors).toBeUndefined();
 
     const cookies = await context.cookies(service.url);
     const byName = new Map(cookies.map((cookie) => [cookie.name, cookie]));
@@ -81,14 +60,7 @@ describe("signing in to the local service from the browser", () => {
 
   it("refuses a wrong password without creating a session", async () => {
     const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.goto(service.url);
-    const login = await graphql(
-      page,
-      service.url,
-      "mutation Login($email: String!, $password: String) { login(email: $email, password: $password) { token } }",
-      { email: DEMO_EMAIL, password: "not the password" },
-    );
+    const login = await signInThroughApi(context, service.url, DEMO_EMAIL, "not the password");
     expect(login.errors?.length).toBeGreaterThan(0);
     const names = (await context.cookies(service.url)).map((cookie) => cookie.name);
     expect(names).not.toContain("user");
