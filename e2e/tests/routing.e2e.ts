@@ -1,50 +1,18 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { launchBrowser } from "../fixtures/browser";
-import { DEMO_EMAIL, DEMO_PASSWORD, startService, type RunningService } from "../fixtures/service";
+import { startService, type RunningService } from "../fixtures/service";
+import { signInThroughApi, waitForRenderedPage } from "../fixtures/session";
 
 const SPACE_ID = "0123456789abcdef01234567";
-const LOGIN = `mutation Login($email: String!, $password: String) {
-  login(email: $email, password: $password) { token }
-}`;
 
-/** Signs the context in through the GraphQL API, as the sign-in page would. */
-async function signIn(context: BrowserContext, apiBase: string): Promise<void> {
-  const page = await context.newPage();
-  // A static file of the origin: the cookies land on it without starting the app.
-  await page.goto(`${apiBase}robots.txt`);
-  const answer = await page.evaluate(
-    async ({ apiBase, query, variables }) => {
-      const response = await fetch(apiBase, {
-        method: "POST",
-        credentials: "include",
-        headers: { "Content-Type": "application/json" },
-        body: JSON.stringify({ query, variables }),
-      });
-      return (await response.json()) as { errors?: { message: string }[] };
-    },
-    { apiBase, query: LOGIN, variables: { email: DEMO_EMAIL, password: DEMO_PASSWORD } },
-  );
-  expect(answer.errors).toBeUndefined();
-  await page.close();
-}
-
-/** Counts the documents the tab loads, to tell a redirect inside the app from a reload. */
+/** Counts the documents the tab loads; route changes inside the app do not count. */
 function countDocumentLoads(page: Page): () => number {
   let loads = 0;
-  // Route changes inside the app move the URL too; only a new document fires this.
   page.on("domcontentloaded", () => {
     loads += 1;
   });
   return () => loads;
-}
-
-/** The app has rendered a page: the root holds something other than the loading screen. */
-async function waitForRenderedPage(page: Page): Promise<void> {
-  await page.waitForFunction(`(() => {
-    const root = document.getElementById("root");
-    return root !== null && root.childElementCount > 0 && root.querySelector('[role="status"]') === null;
-  })()`);
 }
 
 function pathAndQuery(page: Page): string {
@@ -70,7 +38,7 @@ describe("routes and their guards", () => {
 
     beforeAll(async () => {
       context = await browser.newContext();
-      await signIn(context, service.url);
+      expect((await signInThroughApi(context, service.url)).errors).toBeUndefined();
     });
 
     afterAll(() => context?.close());

@@ -2,6 +2,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page, Route } from "playwright-core";
 import { launchBrowser } from "../fixtures/browser";
 import { startService, type RunningService } from "../fixtures/service";
+import { waitForRenderedPage } from "../fixtures/session";
 
 const SIGN_IN_CHUNK = /\/assets\/SignIn-[\w-]+\.js$/;
 
@@ -12,13 +13,6 @@ function countDocumentLoads(page: Page): () => number {
     loads += 1;
   });
   return () => loads;
-}
-
-async function waitForRenderedPage(page: Page): Promise<void> {
-  await page.waitForFunction(`(() => {
-    const root = document.getElementById("root");
-    return root !== null && root.childElementCount > 0 && root.querySelector('[role="status"]') === null;
-  })()`);
 }
 
 describe("client start-up", () => {
