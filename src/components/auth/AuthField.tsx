@@ -1,0 +1,77 @@
+import { useState, type KeyboardEvent } from "react";
+import { IconButton, Input } from "@/cindera";
+import type { FieldError } from "@/hooks/auth/useAuthentification";
+
+export interface AuthFieldProps {
+  placeholder: string;
+  value: string;
+  onChange: (value: string) => void;
+  onBlur?: () => void;
+  /** Enter inside the field: the form submits once, and the key goes no further. */
+  onEnter: () => void;
+  error?: FieldError;
+  type?: "email" | "password" | "text";
+  autoComplete?: string;
+  disabled?: boolean;
+  readOnly?: boolean;
+  autoFocus?: boolean;
+  name?: string;
+}
+
+export function AuthField({
+  placeholder,
+  value,
+  onChange,
+  onBlur,
+  onEnter,
+  error,
+  type = "text",
+  autoComplete,
+  disabled,
+  readOnly,
+  autoFocus,
+  name,
+}: AuthFieldProps) {
+  const [revealed, setRevealed] = useState(false);
+  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
+    if (event.key !== "Enter" || event.nativeEvent.isComposing) return;
+    event.preventDefault();
+    event.stopPropagation();
+    onEnter();
+  };
+  const isPassword = type === "password";
+  return (
+    <Input
+      name={name}
+      type={isPassword && revealed ? "text" : type}
+      placeholder={placeholder}
+      aria-label={placeholder}
+      value={value}
+      onChange={(event) => onChange(event.target.value)}
+      onBlur={onBlur}
+      onKeyDown={onKeyDown}
+      error={error || undefined}
+      autoComplete={autoComplete}
+      disabled={disabled}
+      readOnly={readOnly}
+      autoFocus={autoFocus}
+      spellCheck={false}
+      autoCapitalize={type === "text" ? "words" : "none"}
+      className="text-[15px]"
+      containerClassName={readOnly ? "opacity-80" : undefined}
+      icon={type === "email" ? "user" : isPassword ? "lock" : undefined}
+      trailing={
+        isPassword ? (
+          <IconButton
+            icon="eye"
+            size="sm"
+            className="-mr-2"
+            aria-label={revealed ? "Hide password" : "Show password"}
+            aria-pressed={revealed}
+            onClick={() => setRevealed((shown) => !shown)}
+          />
+        ) : undefined
+      }
+    />
+  );
+}
