@@ -134,6 +134,14 @@ describe("updateMessageCache", () => {
     expect(chat()?.lastMessage).toBe("2026-02-01T10:00:00.000Z");
   });
 
+  it("stores a message's chat and author given by id as references", () => {
+    updateMessageCache(cache, { ...incoming("m8"), privat: "c1", author: "ann" }, null, "me");
+    expect(entity(cache, "Message", "m8")).toMatchObject({
+      privat: { __ref: "Privat:c1" },
+      author: { __ref: "User:ann" },
+    });
+  });
+
   it("uses the explicit scope over the message's own", () => {
     updateMessageCache(cache, incoming("m6"), { privat: "c2" }, "me");
     expect(listIds(cache, "getMessages", { privat: "c2" })).toEqual(["m6"]);

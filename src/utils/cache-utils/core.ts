@@ -1,10 +1,10 @@
 import {
-  isReference,
   type ApolloCache,
   type ApolloClient,
   type Reference,
   type StoreObject,
 } from "@apollo/client";
+import { isReference } from "@apollo/client/utilities";
 import type { ModifierDetails } from "@apollo/client/cache";
 
 // The few primitives every cache helper is built on: which cache, which

@@ -28,6 +28,26 @@ export const SCOPE_TYPENAMES: Readonly<Record<ScopeKey, string>> = {
 
 const SYSTEM_TYPES = new Set(["Activity", "videoactivity"]);
 
+// Relations of a message that may arrive as bare ids and are stored as references.
+const MESSAGE_RELATIONS: Readonly<Record<string, string>> = {
+  author: "User",
+  privat: "Privat",
+  project: "Project",
+  task: "Task",
+  meetingroom: "Meetingroom",
+  file: "File",
+};
+
+/** The message as it is stored: its relations given by id become records to refer to. */
+function messageRecord(message: Input): Input {
+  const record: Input = { ...message, __typename: "Message" };
+  for (const [field, typename] of Object.entries(MESSAGE_RELATIONS)) {
+    if (typeof record[field] === "string")
+      record[field] = { __typename: typename, id: record[field] };
+  }
+  return record;
+}
+
 /** The first scope present: the explicit one, else the message's own. */
 export function resolveScope(
   message: Input,
@@ -91,11 +111,7 @@ export function updateMessageCache(
         wasListed = true;
         return list;
       }
-      const stored = toStoreValue(
-        { ...message, __typename: "Message" },
-        "message",
-        details.toReference,
-      );
+      const stored = toStoreValue(messageRecord(message), "message", details.toReference);
       return [stored, ...list];
     });
 

@@ -1,4 +1,4 @@
-import { isReference } from "@apollo/client";
+import { isReference } from "@apollo/client/utilities";
 import {
   cacheOf,
   editRootLists,

@@ -1,4 +1,5 @@
-import { isReference, type Reference } from "@apollo/client";
+import { type Reference } from "@apollo/client";
+import { isReference } from "@apollo/client/utilities";
 import { readEntity, typenameOfReference, idOfReference, type AnyCache, type Input } from "./core";
 
 // A cached record with its references replaced by the records they point to,

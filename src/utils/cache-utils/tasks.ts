@@ -1,4 +1,5 @@
-import { isReference, type Reference } from "@apollo/client";
+import { type Reference } from "@apollo/client";
+import { isReference } from "@apollo/client/utilities";
 import {
   cacheOf,
   editRootLists,

@@ -1,4 +1,4 @@
-import { isReference } from "@apollo/client";
+import { isReference } from "@apollo/client/utilities";
 
 // What every builder shares: references, values taken from the variables or
 // the cached record, and the fillers of new records.
