@@ -27,6 +27,8 @@ export function createApolloClient(): CreatedClient {
     },
     { errorLink: { goToSignIn } },
   );
-  client = new ApolloClient({ link: enhancedLink, cache, credentials: "include" });
+  // The HTTP link already sends the session cookies (credentials "include");
+  // the client's own option applies only to a link it builds itself.
+  client = new ApolloClient({ link: enhancedLink, cache });
   return { client, wsLink };
 }
