@@ -115,10 +115,8 @@ describe("routes and their guards", () => {
       return context;
     }
 
-    it("lands on the sign-in page and stays there when the service keeps the cookie", async () => {
-      const context = await withGhostCookie();
-      const page = await context.newPage();
-      // A service that refuses the session without clearing the cookie.
+    // A service that refuses the session without clearing the cookie.
+    async function refuseSessions(page: Page): Promise<void> {
       await page.route(service.url, (route) =>
         route.request().method() === "POST"
           ? route.fulfill({
@@ -127,6 +125,12 @@ describe("routes and their guards", () => {
             })
           : route.continue(),
       );
+    }
+
+    it("lands on the sign-in page and stays there when the service keeps the cookie", async () => {
+      const context = await withGhostCookie();
+      const page = await context.newPage();
+      await refuseSessions(page);
       const loads = countDocumentLoads(page);
       await page.goto(`${service.url}overview`);
       await page.waitForURL((url) => url.pathname === "/signin");
@@ -135,6 +139,18 @@ describe("routes and their guards", () => {
       expect(loads()).toBe(2);
       // The cookie is still there, and yet the guard did not send the browser back.
       expect((await context.cookies()).some((cookie) => cookie.name === "user")).toBe(true);
+      await context.close();
+    });
+
+    it("keeps a password-recovery link open instead of sending it to sign-in", async () => {
+      const context = await withGhostCookie();
+      const page = await context.newPage();
+      await refuseSessions(page);
+      const loads = countDocumentLoads(page);
+      await page.goto(`${service.url}signup/recover?email=a%40b.c&token=t1`);
+      await waitForRenderedPage(page);
+      expect(pathAndQuery(page)).toBe("/signup/recover?email=a%40b.c&token=t1");
+      expect(loads()).toBe(1);
       await context.close();
     });
 

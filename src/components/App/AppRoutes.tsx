@@ -13,7 +13,11 @@ function ToRoot() {
 /** The route table. A literal segment outranks a parameter, so "/signin" never reads as a space. */
 export function AppRoutes() {
   const entry = (page: ReactNode) => <Guard route="accountEntry">{page}</Guard>;
-  const dashboard = <Guard route="dashboard">{<Page.Dashboard />}</Guard>;
+  const dashboard = (
+    <Guard route="dashboard">
+      <Page.Dashboard />
+    </Guard>
+  );
   return (
     <>
       <PageViews />

@@ -76,13 +76,23 @@ export function hasLiveSession(): boolean {
   return isSignedIn() && !isSessionRejected();
 }
 
+// Pages that work without a session: account entry (a stale cookie must not
+// cost the user a recovery or verification link), the mobile hand-off and
+// public shares.
+const SESSIONLESS_ROOTS = [SIGN_IN_PATH, "/signup", "/redirect", "/mobile", "/share"];
+
+/** Whether a refused session leaves the page where it is. */
+export function staysWithoutSession(pathname: string): boolean {
+  return SESSIONLESS_ROOTS.some((root) => pathname === root || pathname.startsWith(`${root}/`));
+}
+
 /**
  * Where the transport sends a browser whose session is gone. The refusal is
- * recorded first; a page that already is the sign-in page stays put instead
- * of reloading itself over and over.
+ * recorded first; a page that needs no session (the sign-in page above all,
+ * which would otherwise reload itself over and over) stays put.
  */
 export function goToSignIn(): void {
   markSessionRejected();
-  if (window.location.pathname === SIGN_IN_PATH) return;
+  if (staysWithoutSession(window.location.pathname)) return;
   window.location.assign(`${window.location.origin}${SIGN_IN_PATH}`);
 }

@@ -6,6 +6,7 @@ import {
   isSessionRejected,
   markSessionRejected,
   SESSION_REJECTED_WINDOW_MS,
+  staysWithoutSession,
 } from "./sessionRejection";
 import { themeForPath } from "./theme";
 
@@ -35,6 +36,24 @@ describe("a refused session", () => {
     ["garbage", false],
   ])("stored %s counts: %s", (stored, expected) => {
     expect(isRecentRejection(stored, NOW)).toBe(expected);
+  });
+
+  it.each([
+    ["/signin", true],
+    ["/signup/recover", true],
+    ["/signup/verify", true],
+    ["/signup/invite/0123456789abcdef01234567", true],
+    ["/redirect", true],
+    ["/mobile/login", true],
+    ["/share/doc/d1", true],
+    ["/overview", false],
+    ["/chats/c1", false],
+    ["/signinx", false],
+    ["/shared/x", false],
+    ["/", false],
+  ])("%s stays without a session: %s", (path, expected) => {
+    // Sending a recovery or verification link to the sign-in page would lose it.
+    expect(staysWithoutSession(path)).toBe(expected);
   });
 
   it("is remembered across a reload through session storage, and forgotten once accepted", () => {
