@@ -1,0 +1,85 @@
+import { describe, expect, it } from "vitest";
+import {
+  checkAccountToken,
+  issueAccountToken,
+  spendAccountToken,
+} from "../src/domain/accounts/account-tokens.js";
+import { createAccount } from "../src/domain/accounts/accounts.js";
+import { isTeamSlug, newTeamSlug } from "../src/domain/teams/slug.js";
+import { teamRecord } from "../src/domain/teams/teams.js";
+import { openDatabase } from "../src/db/open.js";
+
+function account() {
+  const db = openDatabase(":memory:");
+  const userId = createAccount(db, {
+    email: "rules@example.com",
+    firstname: "Rule",
+    lastname: "Keeper",
+    passwordHash: null,
+    login: "email",
+    confirmed: false,
+  });
+  return { db, userId };
+}
+
+describe("link secrets", () => {
+  it("work once, for their own account and purpose, until they expire", () => {
+    const { db, userId } = account();
+    const issuedAt = new Date("2030-01-01T00:00:00Z");
+    const token = issueAccountToken(db, userId, "reset", { now: issuedAt });
+    const at = (minutes: number) => new Date(issuedAt.getTime() + minutes * 60_000);
+
+    expect(checkAccountToken(db, userId, "verify", token, at(1))).toEqual({
+      ok: false,
+      reason: "unknown",
+    });
+    expect(checkAccountToken(db, "0".repeat(24), "reset", token, at(1)).ok).toBe(false);
+    expect(checkAccountToken(db, userId, "reset", token, at(61))).toEqual({
+      ok: false,
+      reason: "expired",
+    });
+    const check = checkAccountToken(db, userId, "reset", token, at(59));
+    expect(check.ok).toBe(true);
+    if (!check.ok) return;
+    expect(spendAccountToken(db, check.id)).toBe(true);
+    expect(spendAccountToken(db, check.id)).toBe(false);
+    expect(checkAccountToken(db, userId, "reset", token, at(30))).toEqual({
+      ok: false,
+      reason: "used",
+    });
+  });
+});
+
+describe("team slugs", () => {
+  it.each([
+    ["acme", true],
+    ["Team-42", true],
+    ["a".repeat(63), true],
+    ["a".repeat(64), false],
+    ["", false],
+    ["evil.com", false],
+    ["acme/x", false],
+    ["acme:80", false],
+    ["acme@evil", false],
+    ["ünï", false],
+  ])("%j is a slug: %s", (value, expected) => {
+    expect(isTeamSlug(value)).toBe(expected);
+  });
+
+  it("are made from the team's name, free and never a reserved origin", () => {
+    const { db } = account();
+    expect(newTeamSlug(db, "Zoë's Team!")).toBe("zoe-s-team");
+    expect(newTeamSlug(db, "App")).toBe("team");
+    expect(newTeamSlug(db, "Rule's Team")).toMatch(/^rule-s-team-[0-9a-f]{6}$/);
+  });
+
+  it("answer the shared origin for a stored value that is not a slug", () => {
+    const { db, userId } = account();
+    const teamId = db
+      .prepare("SELECT current_team_id FROM users WHERE id = ?")
+      .pluck()
+      .get(userId) as string;
+    db.prepare("UPDATE teams SET url = ? WHERE id = ?").run("evil.example/x", teamId);
+    expect(teamRecord(db, teamId)?.url).toBe("app");
+  });
+});
