@@ -1,4 +1,4 @@
-import { useState, type KeyboardEvent } from "react";
+import { useRef, useState, type KeyboardEvent } from "react";
 import { IconButton, Input } from "@/cindera";
 import type { FieldError } from "@/hooks/auth/useAuthentification";
 
@@ -6,6 +6,10 @@ export interface AuthFieldProps {
   placeholder: string;
   value: string;
   onChange: (value: string) => void;
+  /**
+   * Leaving the field, once it has been typed in: a field merely passed
+   * through (the focus it got on load) shows no message yet.
+   */
   onBlur?: () => void;
   /** Enter inside the field: the form submits once, and the key goes no further. */
   onEnter: () => void;
@@ -33,6 +37,7 @@ export function AuthField({
   name,
 }: AuthFieldProps) {
   const [revealed, setRevealed] = useState(false);
+  const typedIn = useRef(false);
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     if (event.key !== "Enter" || event.nativeEvent.isComposing) return;
     event.preventDefault();
@@ -47,8 +52,13 @@ export function AuthField({
       placeholder={placeholder}
       aria-label={placeholder}
       value={value}
-      onChange={(event) => onChange(event.target.value)}
-      onBlur={onBlur}
+      onChange={(event) => {
+        typedIn.current = true;
+        onChange(event.target.value);
+      }}
+      onBlur={() => {
+        if (typedIn.current) onBlur?.();
+      }}
       onKeyDown={onKeyDown}
       error={error || undefined}
       autoComplete={autoComplete}
@@ -59,7 +69,6 @@ export function AuthField({
       autoCapitalize={type === "text" ? "words" : "none"}
       className="text-[15px]"
       containerClassName={readOnly ? "opacity-80" : undefined}
-      icon={type === "email" ? "user" : isPassword ? "lock" : undefined}
       trailing={
         isPassword ? (
           <IconButton

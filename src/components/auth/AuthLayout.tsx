@@ -9,7 +9,7 @@ const PICTURES: Record<Exclude<Illustration, "workspace">, string> = {
 
 function WovenPattern() {
   return (
-    <svg aria-hidden className="absolute inset-0 h-full w-full opacity-[0.13]">
+    <svg aria-hidden className="absolute inset-0 h-full w-full opacity-[0.08]">
       <defs>
         <pattern id="auth-weave" width="64" height="64" patternUnits="userSpaceOnUse">
           <rect x="6" y="10" width="22" height="5" rx="2.5" fill="#fff" />
