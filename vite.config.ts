@@ -21,6 +21,11 @@ const BUILD_SETTINGS = [
   "CRISP_WEBSITE_ID",
   "APP_WEB_DOMAIN",
   "DEV_HOSTS",
+  "PUBLIC_WEBSITE",
+  "TERMS_URL",
+  "PRIVACY_URL",
+  "APP_STORE_URL",
+  "ANDROID_PACKAGE_ID",
 ] as const;
 
 export default defineConfig(({ mode }) => {

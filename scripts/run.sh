@@ -18,6 +18,7 @@ export DEMO_PASSWORD="${DEMO_PASSWORD:-tessaloom-demo}"
 
 log "Starting the local Workspace service"
 PORT="$PORT" DB_PATH="$DATA_DIR/tessaloom.db" SEED_DEMO=1 CLIENT_DIST="$REPO_ROOT/dist" \
+  DEV_OUTBOX=1 DEV_SIGN_IN=1 \
   TLS_CERT="$CERT_DIR/localhost.crt" TLS_KEY="$CERT_DIR/localhost.key" \
   node "$REPO_ROOT/service/dist/main.js" &
 service_pid=$!
@@ -33,6 +34,7 @@ cat <<MESSAGE
   Tessaloom is running at https://localhost:$PORT/
   (a browser will warn about the local self-signed certificate; the desktop host trusts it)
   Demo sign-in: demo@tessaloom.local / $DEMO_PASSWORD
+  Mails the service sends (verification, password reset): https://localhost:$PORT/dev/outbox
 
 MESSAGE
 

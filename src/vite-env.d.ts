@@ -14,4 +14,9 @@ interface ImportMetaEnv {
   readonly CRISP_WEBSITE_ID?: string;
   readonly APP_WEB_DOMAIN?: string;
   readonly DEV_HOSTS?: string;
+  readonly PUBLIC_WEBSITE?: string;
+  readonly TERMS_URL?: string;
+  readonly PRIVACY_URL?: string;
+  readonly APP_STORE_URL?: string;
+  readonly ANDROID_PACKAGE_ID?: string;
 }

@@ -64,3 +64,10 @@ export function firebaseConfig(): Record<string, string> | null {
     return null;
   }
 }
+
+/** Public pages and store listings that the account pages link to. */
+export const PUBLIC_WEBSITE = setting(env.PUBLIC_WEBSITE, "https://tessaloom.com");
+export const TERMS_URL = setting(env.TERMS_URL, `${PUBLIC_WEBSITE}/terms`);
+export const PRIVACY_URL = setting(env.PRIVACY_URL, "/privacy/");
+export const APP_STORE_URL = setting(env.APP_STORE_URL, "https://apps.apple.com/app/tessaloom");
+export const ANDROID_PACKAGE_ID = setting(env.ANDROID_PACKAGE_ID, "com.tessaloom.org");
