@@ -1,7 +1,7 @@
 // Writes and reads task lists through the page's cache configuration and
 // through a plain InMemoryCache, and prints the times side by side.
 //
-//   NODE_OPTIONS=--expose-gc npx vite-node bench/client/cache.bench.ts [rounds] [sizes, e.g. 1000,10000]
+//   npx vite-node bench/client/cache.bench.ts [rounds] [sizes, e.g. 1000,10000]
 import { InMemoryCache, gql, type ApolloCache } from "@apollo/client";
 import { TASK_DATA } from "../../src/js/queries/tasks";
 import { updateTaskCache } from "../../src/utils/cache-utils/tasks";
@@ -21,7 +21,6 @@ const GET_TASKS = gql`
 
 const ROUNDS = Number(process.argv[2] ?? 5);
 const SIZES = (process.argv[3] ?? "1000,10000").split(",").map(Number);
-const EDITS = 10;
 const USERS = 20;
 const SPACES = 5;
 
@@ -105,8 +104,6 @@ interface Figures {
 // CPU time of this process, so that other work on a shared machine does not
 // count against either cache.
 function time(run: () => void): number {
-  // Collect the previous step's garbage first when the runtime allows it (--expose-gc).
-  (globalThis as { gc?: () => void }).gc?.();
   const start = process.cpuUsage();
   run();
   const used = process.cpuUsage(start);
@@ -118,14 +115,13 @@ function once(makeCache: () => Cache, tasks: ReturnType<typeof task>[]): Figures
   const write = time(() => cache.writeQuery({ query: GET_TASKS, data: { getTasks: tasks } }));
   const readCold = time(() => cache.readQuery({ query: GET_TASKS }));
   const readWarm = time(() => cache.readQuery({ query: GET_TASKS }));
-  // Task edits as the update functions apply them, each followed by a read of the list.
-  const upsert =
-    time(() => {
-      for (let i = 0; i < EDITS; i++) {
-        updateTaskCache(cache, { id: `t${i * 7}`, name: `Renamed ${i}` });
-        cache.readQuery({ query: GET_TASKS });
-      }
-    }) / EDITS;
+  // A hundred task edits as the update functions apply them, each followed by a read.
+  const upsert = time(() => {
+    for (let i = 0; i < 100; i++) {
+      updateTaskCache(cache, { id: `t${i * 7}`, name: `Renamed ${i}` });
+      cache.readQuery({ query: GET_TASKS });
+    }
+  });
   return { write, readCold, readWarm, upsert };
 }
 
@@ -177,7 +173,7 @@ for (const size of SIZES) {
     ["write the list", "write"],
     ["read it (first)", "readCold"],
     ["read it (again)", "readWarm"],
-    ["one edit, then read", "upsert"],
+    ["100 edits, each read", "upsert"],
   ];
   for (const [label, key] of rows) {
     const ratio = plain[key] > 0 ? ours[key] / plain[key] : 1;

@@ -1,6 +1,13 @@
 import { InMemoryCache } from "@apollo/client";
 
 /**
+ * Results the cache keeps ready per selection. The default (50,000) is used up
+ * by a few thousand tasks with their people, tags and time entries, after
+ * which every read of a large list is computed afresh; this holds 10,000.
+ */
+export const RESULT_CACHE_SIZE = 250_000;
+
+/**
  * The page's normalised cache. Records are keyed by type name and id and need
  * no custom keys, merges or field policies: lists written by a query replace
  * the stored ones, and the cache helpers are the only code that edits lists in
@@ -11,5 +18,5 @@ import { InMemoryCache } from "@apollo/client";
  * memory it holds.
  */
 export function createCache(): InMemoryCache {
-  return new InMemoryCache({ resultCaching: true });
+  return new InMemoryCache({ resultCaching: true, resultCacheMaxSize: RESULT_CACHE_SIZE });
 }
