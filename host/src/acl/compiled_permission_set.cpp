@@ -8,7 +8,7 @@
 namespace tessaloom::acl {
 namespace {
 
-struct CommandSpec {
+struct CommandEntry {
   std::string_view group;
   std::string_view name;
   // How many times the three grants are listed. The window queries, the notification basics
@@ -20,7 +20,7 @@ struct CommandSpec {
 // Every allowed command. Not listed (so refused): window commands that change a window,
 // webview commands that change a webview, hiding or showing the application, opening paths
 // or revealing files, and the shell commands that run programs.
-constexpr std::array<CommandSpec, 115> kCommands{{
+constexpr std::array<CommandEntry, 115> kCommands{{
     {"app", "bundle_type", 1},
     {"app", "identifier", 1},
     {"app", "name", 1},
@@ -157,7 +157,7 @@ Result<PermissionSet> build_permission_set(const BuildSettings& settings) {
   const std::vector<std::string> windows = {"main", "meeting-*"};
   PermissionSet set;
   set.scopes.emplace(kLinkOpenerScope, link_opener_scope());
-  for (const CommandSpec& command : kCommands) {
+  for (const CommandEntry& command : kCommands) {
     std::vector<Grant>& grants = set.allowed[command_identifier(command.group, command.name)];
     for (int list = 0; list < command.grant_lists; ++list) {
       grants.push_back({Context::local(), windows, {}, command.scope});

@@ -90,7 +90,7 @@ platform::WebviewContent Host::webview_content() const {
 Result<void> Host::create_start_windows() {
   for (const auto& window : config_.windows) {
     if (!window.create_at_start) continue;
-    if (auto created = shell_->create_window(window.spec, webview_content()); !created) {
+    if (auto created = shell_->create_window(window.setup, webview_content()); !created) {
       return created.error();
     }
   }

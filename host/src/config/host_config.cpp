@@ -32,7 +32,7 @@ Result<HostConfig> make_host_config(const BuildSettings& settings, const Compile
   config.registrable_domain = settings.registrable_domain;
   config.dev_origin = dev->serialise();
 
-  platform::WindowSpec main;
+  platform::WindowSetup main;
   main.label = "main";
   main.title = config.identity.product_name;
   main.url = config.service_origin + "/";
@@ -40,7 +40,7 @@ Result<HostConfig> make_host_config(const BuildSettings& settings, const Compile
   main.zoom_hotkeys_enabled = false;
   main.incognito = false;
   main.drag_drop_enabled = true;
-  config.windows.push_back({.create_at_start = true, .spec = std::move(main)});
+  config.windows.push_back({.create_at_start = true, .setup = std::move(main)});
 
   config.updater.endpoints = settings.updater_endpoints;
   if (config.updater.endpoints.empty()) {

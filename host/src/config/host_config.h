@@ -26,7 +26,7 @@ struct Identity {
 
 struct WindowConfig {
   bool create_at_start = false;
-  platform::WindowSpec spec;
+  platform::WindowSetup setup;
 };
 
 // What the packaged pages are served with; nothing is configured in this build.

@@ -28,7 +28,7 @@ struct Position {
   int y = 0;
 };
 
-struct WindowSpec {
+struct WindowSetup {
   std::string label;
   std::string webview_label;  // empty: the window's label
   std::string title;
@@ -111,8 +111,8 @@ class Shell {
   virtual void post(std::function<void()> task) = 0;
 
   // Creates a window with a webview filling it, which gets `content` and then navigates to
-  // spec.url. Fails if a label is invalid or already used by a window or a webview.
-  virtual Result<Window*> create_window(WindowSpec spec, WebviewContent content) = 0;
+  // setup.url. Fails if a label is invalid or already used by a window or a webview.
+  virtual Result<Window*> create_window(WindowSetup setup, WebviewContent content) = 0;
   // Valid until the window closes; look windows up again rather than keeping the pointer.
   virtual Window* find_window(std::string_view label) = 0;
   virtual std::vector<std::string> window_labels() const = 0;

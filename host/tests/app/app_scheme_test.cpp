@@ -32,7 +32,7 @@ TEST(AppScheme, SecondWebviewOnTheAppSchemeGetsThePackagedShellPage) {
   const auto host = testing::start_or_die(headless.parts);
   ASSERT_TRUE(host);
   ASSERT_TRUE(host->run([](Host& running) {
-                    platform::WindowSpec packaged;
+                    platform::WindowSetup packaged;
                     packaged.label = "packaged";
                     packaged.url = "app://localhost/";
                     ASSERT_TRUE(running.shell().create_window(packaged, {}).ok());

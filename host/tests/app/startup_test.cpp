@@ -161,8 +161,8 @@ TEST(Startup, NoWindowExistsUntilTheLoopIsReadyThenOnlyMainAtTheServiceOrigin) {
   EXPECT_EQ(main->inner_size(), (platform::Size{1600, 900}));
   EXPECT_TRUE(main->is_visible());
   EXPECT_EQ(headless.shell->focused_window(), "main");
-  EXPECT_FALSE(main->spec().zoom_hotkeys_enabled);
-  EXPECT_FALSE(main->spec().incognito);
+  EXPECT_FALSE(main->setup().zoom_hotkeys_enabled);
+  EXPECT_FALSE(main->setup().incognito);
   EXPECT_EQ(main->headless_webview().navigations(),
             std::vector<std::string>{"https://app.example.com/"});
   EXPECT_EQ(main->origin(), "https://app.example.com");
@@ -219,7 +219,7 @@ TEST(Startup, AppSchemeIsRegisteredBeforeTheFirstWindowAndSeesWindowOrigins) {
   ASSERT_TRUE(host);
   ASSERT_NE(headless.shell->scheme_handler("app"), nullptr);
   ASSERT_TRUE(host->run([](Host& running) {
-                    platform::WindowSpec packaged;
+                    platform::WindowSetup packaged;
                     packaged.label = "packaged";
                     packaged.url = "app://localhost/";
                     ASSERT_TRUE(

@@ -232,11 +232,11 @@ class HostWindowTest : public ::testing::Test {
   std::unique_ptr<TlsServer> untrusted_;
 };
 
-platform::WindowSpec window(const std::string& label, const std::string& url) {
-  platform::WindowSpec spec;
-  spec.label = label;
-  spec.url = url;
-  return spec;
+platform::WindowSetup window(const std::string& label, const std::string& url) {
+  platform::WindowSetup setup;
+  setup.label = label;
+  setup.url = url;
+  return setup;
 }
 
 TEST_F(HostWindowTest, MainWindowShowsTheServiceOriginAndAppSchemeServesThePackagedShell) {

@@ -29,20 +29,20 @@ TEST(HostConfig, OnlyTheMainWindowOpensAtStartOnTheServiceOrigin) {
   ASSERT_EQ(config->windows.size(), 1u);
   const auto& main = config->windows.front();
   EXPECT_TRUE(main.create_at_start);
-  EXPECT_EQ(main.spec.label, "main");
-  EXPECT_EQ(main.spec.title, "Tessaloom");
-  EXPECT_EQ(main.spec.url, "https://app.example.com/");
-  EXPECT_EQ(main.spec.inner_size, (platform::Size{1600, 900}));
-  EXPECT_FALSE(main.spec.position.has_value());
-  EXPECT_FALSE(main.spec.center);
-  EXPECT_TRUE(main.spec.resizable && main.spec.maximizable && main.spec.minimizable &&
-              main.spec.closable && main.spec.visible && main.spec.focus && main.spec.decorations &&
-              main.spec.drag_drop_enabled);
-  EXPECT_FALSE(main.spec.fullscreen || main.spec.maximized || main.spec.always_on_top ||
-               main.spec.skip_taskbar);
-  EXPECT_FALSE(main.spec.zoom_hotkeys_enabled);
-  EXPECT_FALSE(main.spec.incognito);  // website data persists
-  EXPECT_FALSE(main.spec.user_agent.has_value());
+  EXPECT_EQ(main.setup.label, "main");
+  EXPECT_EQ(main.setup.title, "Tessaloom");
+  EXPECT_EQ(main.setup.url, "https://app.example.com/");
+  EXPECT_EQ(main.setup.inner_size, (platform::Size{1600, 900}));
+  EXPECT_FALSE(main.setup.position.has_value());
+  EXPECT_FALSE(main.setup.center);
+  EXPECT_TRUE(main.setup.resizable && main.setup.maximizable && main.setup.minimizable &&
+              main.setup.closable && main.setup.visible && main.setup.focus &&
+              main.setup.decorations && main.setup.drag_drop_enabled);
+  EXPECT_FALSE(main.setup.fullscreen || main.setup.maximized || main.setup.always_on_top ||
+               main.setup.skip_taskbar);
+  EXPECT_FALSE(main.setup.zoom_hotkeys_enabled);
+  EXPECT_FALSE(main.setup.incognito);  // website data persists
+  EXPECT_FALSE(main.setup.user_agent.has_value());
 }
 
 TEST(HostConfig, UpdaterEndpointDefaultsToTheServiceOriginsMetadata) {
@@ -105,7 +105,7 @@ TEST(HostConfig, OriginSettingsThatAreNotHttpsOriginsFailMaterialising) {
   }
   auto trailing_slash = defaults();
   trailing_slash.service_origin = "https://localhost:3000/";
-  EXPECT_EQ(make_host_config(trailing_slash, {})->windows[0].spec.url, "https://localhost:3000/");
+  EXPECT_EQ(make_host_config(trailing_slash, {})->windows[0].setup.url, "https://localhost:3000/");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace tessaloom::platform::headless {
 namespace {
 
-WindowSpec spec(std::string label, std::string url) {
-  WindowSpec window;
+WindowSetup setup(std::string label, std::string url) {
+  WindowSetup window;
   window.label = std::move(label);
   window.url = std::move(url);
   return window;
@@ -43,8 +43,8 @@ TEST(HeadlessShell, ReadyFailureEndsRunWithThatError) {
 
 TEST(HeadlessShell, SecondWindowWithAUsedLabelIsRefused) {
   HeadlessShell shell;
-  ASSERT_TRUE(shell.create_window(spec("main", "https://localhost:3000/"), {}).ok());
-  const auto again = shell.create_window(spec("main", "https://localhost:3000/"), {});
+  ASSERT_TRUE(shell.create_window(setup("main", "https://localhost:3000/"), {}).ok());
+  const auto again = shell.create_window(setup("main", "https://localhost:3000/"), {});
   ASSERT_FALSE(again.ok());
   EXPECT_EQ(again.error().message, "a window with label `main` already exists");
   EXPECT_EQ(shell.window_labels(), std::vector<std::string>{"main"});
@@ -57,8 +57,8 @@ TEST(HeadlessShell, SchemeHandlerSeesTheRequestingWindowsOrigin) {
     seen.push_back(request);
     return SchemeResponse{200, {{"Content-Type", "text/html"}}, {'o', 'k'}};
   });
-  ASSERT_TRUE(shell.create_window(spec("main", "https://localhost:3000/"), {}).ok());
-  ASSERT_TRUE(shell.create_window(spec("packaged", "app://localhost/"), {}).ok());
+  ASSERT_TRUE(shell.create_window(setup("main", "https://localhost:3000/"), {}).ok());
+  ASSERT_TRUE(shell.create_window(setup("packaged", "app://localhost/"), {}).ok());
   auto* main = shell.window("main");
   ASSERT_TRUE(main->headless_webview().fetch("app://localhost/sounds/calling.mp3", "HEAD"));
 
@@ -95,7 +95,7 @@ TEST(HeadlessShell, ClosingTheLastWindowEndsTheLoop) {
   HeadlessShell shell;
   shell.set_return_when_idle(false);
   const auto ran = shell.run([&]() -> Result<void> {
-    auto window = shell.create_window(spec("main", "https://localhost:3000/"), {});
+    auto window = shell.create_window(setup("main", "https://localhost:3000/"), {});
     if (!window) return window.error();
     (*window)->close();
     return {};
@@ -113,7 +113,7 @@ TEST(HeadlessShell, MessageReplySettlesOnceAndDroppedReplyRejects) {
          reply.resolve("{\"echo\":" + message.body_json + "}");
          reply.reject("too late");
        }});
-  ASSERT_TRUE(shell.create_window(spec("main", "https://localhost:3000/"), content).ok());
+  ASSERT_TRUE(shell.create_window(setup("main", "https://localhost:3000/"), content).ok());
   auto& webview = shell.window("main")->headless_webview();
 
   std::vector<Result<std::string>> answers;

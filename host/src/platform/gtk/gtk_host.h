@@ -21,7 +21,7 @@ class GtkShell;
 class GtkHostWebview final : public Webview {
  public:
   GtkHostWebview(std::string label, std::string window_label, WebKitWebContext* context,
-                 const WebviewContent& content, const WindowSpec& spec);
+                 const WebviewContent& content, const WindowSetup& setup);
   ~GtkHostWebview() override;
 
   const std::string& label() const override { return label_; }
@@ -49,11 +49,11 @@ class GtkHostWebview final : public Webview {
 
 class GtkHostWindow final : public Window {
  public:
-  GtkHostWindow(GtkShell& shell, WindowSpec spec, const WebviewContent& content, std::string origin,
-                WebKitWebContext* context, const MenuBar& menu);
+  GtkHostWindow(GtkShell& shell, WindowSetup setup, const WebviewContent& content,
+                std::string origin, WebKitWebContext* context, const MenuBar& menu);
   ~GtkHostWindow() override;
 
-  const std::string& label() const override { return spec_.label; }
+  const std::string& label() const override { return setup_.label; }
   const std::string& origin() const override { return origin_; }
   std::string title() const override;
   Size inner_size() const override;
@@ -79,7 +79,7 @@ class GtkHostWindow final : public Window {
   void show_about(const AboutInfo& about);
 
   GtkShell& shell_;
-  WindowSpec spec_;
+  WindowSetup setup_;
   std::string origin_;
   GtkWidget* window_;  // owned by GTK's toplevel list until destroyed
   GObjectPtr<GtkAccelGroup> accelerators_;
@@ -98,7 +98,7 @@ class GtkShell final : public Shell {
   Result<void> run(ReadyHandler on_ready) override;
   void quit() override;
   void post(std::function<void()> task) override;
-  Result<Window*> create_window(WindowSpec spec, WebviewContent content) override;
+  Result<Window*> create_window(WindowSetup setup, WebviewContent content) override;
   Window* find_window(std::string_view label) override;
   std::vector<std::string> window_labels() const override;
 

@@ -149,23 +149,23 @@ void GtkShell::post(std::function<void()> task) {
   });
 }
 
-Result<Window*> GtkShell::create_window(WindowSpec spec, WebviewContent content) {
-  const std::string webview_label = spec.webview_label.empty() ? spec.label : spec.webview_label;
+Result<Window*> GtkShell::create_window(WindowSetup setup, WebviewContent content) {
+  const std::string webview_label = setup.webview_label.empty() ? setup.label : setup.webview_label;
   std::vector<std::string> webview_labels;
   for (const auto& window : windows_) webview_labels.push_back(window->webview().label());
-  if (auto checked = check_new_labels(spec.label, webview_label, window_labels(), webview_labels);
+  if (auto checked = check_new_labels(setup.label, webview_label, window_labels(), webview_labels);
       !checked) {
     return checked.error();
   }
-  const std::string origin = window_origin(spec.url);
+  const std::string origin = window_origin(setup.url);
   WebKitWebContext* context = context_.get();
-  if (spec.incognito) {
+  if (setup.incognito) {
     auto ephemeral = ephemeral_context();
     if (!ephemeral) return ephemeral.error();
     context = *ephemeral;
   }
-  auto& window = windows_.emplace_back(
-      std::make_unique<GtkHostWindow>(*this, std::move(spec), content, origin, context, menu_bar_));
+  auto& window = windows_.emplace_back(std::make_unique<GtkHostWindow>(
+      *this, std::move(setup), content, origin, context, menu_bar_));
   return window.get();
 }
 

@@ -5,9 +5,9 @@
 namespace tessaloom::platform::gtk {
 namespace {
 
-WebKitSettings* webview_settings(const WindowSpec& spec) {
+WebKitSettings* webview_settings(const WindowSetup& setup) {
   WebKitSettings* settings = webkit_settings_new();
-  if (spec.user_agent) webkit_settings_set_user_agent(settings, spec.user_agent->c_str());
+  if (setup.user_agent) webkit_settings_set_user_agent(settings, setup.user_agent->c_str());
   return settings;
 }
 
@@ -29,17 +29,17 @@ void finish_evaluation(GObject* source, GAsyncResult* result, gpointer data) {
 
 GtkHostWebview::GtkHostWebview(std::string label, std::string window_label,
                                WebKitWebContext* context, const WebviewContent& content,
-                               const WindowSpec& spec)
+                               const WindowSetup& setup)
     : label_(std::move(label)),
       message_origin_(
           std::make_shared<MessageOrigin>(MessageOrigin{window_label, label_, nullptr})),
       content_(content, message_origin_) {
-  auto settings = adopt(webview_settings(spec));
+  auto settings = adopt(webview_settings(setup));
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                        "user-content-manager", content_.get(), "settings",
                                        settings.get(), nullptr));
   message_origin_->view = view_;
-  if (!spec.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(view_));
+  if (!setup.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(view_));
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(view_, "load-failed", G_CALLBACK(on_load_failed), this);
 }

@@ -31,18 +31,18 @@ const char* editing_command(MenuAction action) {
 
 }  // namespace
 
-GtkHostWindow::GtkHostWindow(GtkShell& shell, WindowSpec spec, const WebviewContent& content,
+GtkHostWindow::GtkHostWindow(GtkShell& shell, WindowSetup setup, const WebviewContent& content,
                              std::string origin, WebKitWebContext* context, const MenuBar& menu)
     : shell_(shell),
-      spec_(std::move(spec)),
+      setup_(std::move(setup)),
       origin_(std::move(origin)),
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       accelerators_(adopt(gtk_accel_group_new())),
-      webview_(spec_.webview_label.empty() ? spec_.label : spec_.webview_label, spec_.label,
-               context, content, spec_) {
+      webview_(setup_.webview_label.empty() ? setup_.label : setup_.webview_label, setup_.label,
+               context, content, setup_) {
   gtk_window_add_accel_group(GTK_WINDOW(window_), accelerators_.get());
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-  const std::string label = spec_.label;
+  const std::string label = setup_.label;
   GtkWidget* menu_bar = build_menu_bar(
       menu, accelerators_.get(),
       [&shell = shell_, label](const MenuItem& item) { shell.activate_menu_item(label, item); });
@@ -54,8 +54,8 @@ GtkHostWindow::GtkHostWindow(GtkShell& shell, WindowSpec spec, const WebviewCont
   // The inner size is the page's: the menu bar comes on top of it.
   int menu_height = 0;
   gtk_widget_get_preferred_height(menu_bar, nullptr, &menu_height);
-  gtk_window_set_default_size(GTK_WINDOW(window_), spec_.inner_size.width,
-                              spec_.inner_size.height + menu_height);
+  gtk_window_set_default_size(GTK_WINDOW(window_), setup_.inner_size.width,
+                              setup_.inner_size.height + menu_height);
   apply_settings();
 
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
@@ -63,9 +63,9 @@ GtkHostWindow::GtkHostWindow(GtkShell& shell, WindowSpec spec, const WebviewCont
   g_signal_connect(window_, "key-press-event", G_CALLBACK(on_key_press), this);
   g_signal_connect(webview_.widget(), "scroll-event", G_CALLBACK(on_scroll), this);
 
-  webview_.navigate(spec_.url);
-  if (spec_.visible) show();
-  if (spec_.visible && spec_.focus) focus();
+  webview_.navigate(setup_.url);
+  if (setup_.visible) show();
+  if (setup_.visible && setup_.focus) focus();
 }
 
 GtkHostWindow::~GtkHostWindow() {
@@ -78,21 +78,21 @@ GtkHostWindow::~GtkHostWindow() {
 
 void GtkHostWindow::apply_settings() {
   GtkWindow* window = GTK_WINDOW(window_);
-  gtk_window_set_title(window, spec_.title.c_str());
-  gtk_window_set_resizable(window, spec_.resizable);
-  gtk_window_set_deletable(window, spec_.closable);
-  gtk_window_set_decorated(window, spec_.decorations);
-  gtk_window_set_accept_focus(window, spec_.focusable);
-  gtk_window_set_keep_above(window, spec_.always_on_top);
-  gtk_window_set_skip_taskbar_hint(window, spec_.skip_taskbar);
-  gtk_window_set_skip_pager_hint(window, spec_.skip_taskbar);
-  if (spec_.position) {
-    gtk_window_move(window, spec_.position->x, spec_.position->y);
-  } else if (spec_.center) {
+  gtk_window_set_title(window, setup_.title.c_str());
+  gtk_window_set_resizable(window, setup_.resizable);
+  gtk_window_set_deletable(window, setup_.closable);
+  gtk_window_set_decorated(window, setup_.decorations);
+  gtk_window_set_accept_focus(window, setup_.focusable);
+  gtk_window_set_keep_above(window, setup_.always_on_top);
+  gtk_window_set_skip_taskbar_hint(window, setup_.skip_taskbar);
+  gtk_window_set_skip_pager_hint(window, setup_.skip_taskbar);
+  if (setup_.position) {
+    gtk_window_move(window, setup_.position->x, setup_.position->y);
+  } else if (setup_.center) {
     gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   }
-  if (spec_.maximized) gtk_window_maximize(window);
-  if (spec_.fullscreen) gtk_window_fullscreen(window);
+  if (setup_.maximized) gtk_window_maximize(window);
+  if (setup_.fullscreen) gtk_window_fullscreen(window);
 }
 
 std::string GtkHostWindow::title() const {
@@ -102,7 +102,7 @@ std::string GtkHostWindow::title() const {
 
 Size GtkHostWindow::inner_size() const {
   GtkWidget* view = webview_.widget();
-  if (!view || !gtk_widget_get_realized(view)) return spec_.inner_size;
+  if (!view || !gtk_widget_get_realized(view)) return setup_.inner_size;
   return {gtk_widget_get_allocated_width(view), gtk_widget_get_allocated_height(view)};
 }
 
@@ -115,7 +115,7 @@ void GtkHostWindow::show() {
 }
 
 void GtkHostWindow::focus() {
-  if (!window_ || !spec_.focusable) return;
+  if (!window_ || !setup_.focusable) return;
   gtk_window_present(GTK_WINDOW(window_));
   gtk_widget_grab_focus(webview_.widget());
 }
@@ -197,7 +197,7 @@ gboolean GtkHostWindow::on_window_state(GtkWidget*, GdkEventWindowState* event, 
 // Zoom keys exist only where a window asks for them; otherwise the page gets the keys.
 gboolean GtkHostWindow::on_key_press(GtkWidget*, GdkEventKey* event, gpointer self) {
   auto* window = static_cast<GtkHostWindow*>(self);
-  if (!window->spec_.zoom_hotkeys_enabled || !(event->state & GDK_CONTROL_MASK)) return FALSE;
+  if (!window->setup_.zoom_hotkeys_enabled || !(event->state & GDK_CONTROL_MASK)) return FALSE;
   switch (event->keyval) {
     case GDK_KEY_plus:
     case GDK_KEY_equal:
@@ -219,7 +219,7 @@ gboolean GtkHostWindow::on_key_press(GtkWidget*, GdkEventKey* event, gpointer se
 
 gboolean GtkHostWindow::on_scroll(GtkWidget*, GdkEventScroll* event, gpointer self) {
   auto* window = static_cast<GtkHostWindow*>(self);
-  if (!window->spec_.zoom_hotkeys_enabled || !(event->state & GDK_CONTROL_MASK)) return FALSE;
+  if (!window->setup_.zoom_hotkeys_enabled || !(event->state & GDK_CONTROL_MASK)) return FALSE;
   if (event->direction == GDK_SCROLL_UP) window->zoom_by(kZoomStep);
   if (event->direction == GDK_SCROLL_DOWN) window->zoom_by(-kZoomStep);
   if (event->direction == GDK_SCROLL_SMOOTH)

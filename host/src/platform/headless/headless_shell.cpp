@@ -63,20 +63,20 @@ Result<void> HeadlessWebview::post_message(const std::string& name, const std::s
   return {};
 }
 
-HeadlessWindow::HeadlessWindow(HeadlessShell& shell, WindowSpec spec, WebviewContent content,
+HeadlessWindow::HeadlessWindow(HeadlessShell& shell, WindowSetup setup, WebviewContent content,
                                std::string origin)
     : shell_(shell),
-      spec_(std::move(spec)),
+      setup_(std::move(setup)),
       origin_(std::move(origin)),
-      visible_(spec_.visible),
-      webview_(shell, spec_.webview_label.empty() ? spec_.label : spec_.webview_label, spec_.label,
-               origin_, std::move(content)) {}
+      visible_(setup_.visible),
+      webview_(shell, setup_.webview_label.empty() ? setup_.label : setup_.webview_label,
+               setup_.label, origin_, std::move(content)) {}
 
 void HeadlessWindow::focus() {
-  if (spec_.focusable) shell_.set_focused(spec_.label);
+  if (setup_.focusable) shell_.set_focused(setup_.label);
 }
 
-void HeadlessWindow::close() { shell_.remove_window(spec_.label); }
+void HeadlessWindow::close() { shell_.remove_window(setup_.label); }
 
 HeadlessShell::HeadlessShell(ShellOptions options) : options_(std::move(options)) {}
 
@@ -133,19 +133,19 @@ void HeadlessShell::post(std::function<void()> task) {
   queue_changed_.notify_all();
 }
 
-Result<Window*> HeadlessShell::create_window(WindowSpec spec, WebviewContent content) {
+Result<Window*> HeadlessShell::create_window(WindowSetup setup, WebviewContent content) {
   std::vector<std::string> webview_labels;
   for (const auto& window : windows_) webview_labels.push_back(window->webview().label());
-  const std::string webview_label = spec.webview_label.empty() ? spec.label : spec.webview_label;
-  if (auto checked = check_new_labels(spec.label, webview_label, window_labels(), webview_labels);
+  const std::string webview_label = setup.webview_label.empty() ? setup.label : setup.webview_label;
+  if (auto checked = check_new_labels(setup.label, webview_label, window_labels(), webview_labels);
       !checked) {
     return checked.error();
   }
-  const std::string origin = window_origin(spec.url);
+  const std::string origin = window_origin(setup.url);
   auto& window = windows_.emplace_back(
-      std::make_unique<HeadlessWindow>(*this, std::move(spec), std::move(content), origin));
-  if (window->spec().focus && window->spec().visible) window->focus();
-  window->webview().navigate(window->spec().url);
+      std::make_unique<HeadlessWindow>(*this, std::move(setup), std::move(content), origin));
+  if (window->setup().focus && window->setup().visible) window->focus();
+  window->webview().navigate(window->setup().url);
   return window.get();
 }
 

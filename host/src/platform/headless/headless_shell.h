@@ -61,24 +61,25 @@ class HeadlessWebview final : public Webview {
 
 class HeadlessWindow final : public Window {
  public:
-  HeadlessWindow(HeadlessShell& shell, WindowSpec spec, WebviewContent content, std::string origin);
+  HeadlessWindow(HeadlessShell& shell, WindowSetup setup, WebviewContent content,
+                 std::string origin);
 
-  const std::string& label() const override { return spec_.label; }
+  const std::string& label() const override { return setup_.label; }
   const std::string& origin() const override { return origin_; }
-  std::string title() const override { return spec_.title; }
-  Size inner_size() const override { return spec_.inner_size; }
+  std::string title() const override { return setup_.title; }
+  Size inner_size() const override { return setup_.inner_size; }
   bool is_visible() const override { return visible_; }
   void show() override { visible_ = true; }
   void focus() override;
   void close() override;
   Webview& webview() override { return webview_; }
 
-  const WindowSpec& spec() const { return spec_; }
+  const WindowSetup& setup() const { return setup_; }
   HeadlessWebview& headless_webview() { return webview_; }
 
  private:
   HeadlessShell& shell_;
-  WindowSpec spec_;
+  WindowSetup setup_;
   std::string origin_;
   bool visible_;
   HeadlessWebview webview_;
@@ -95,7 +96,7 @@ class HeadlessShell final : public Shell {
   Result<void> run(ReadyHandler on_ready) override;
   void quit() override;
   void post(std::function<void()> task) override;
-  Result<Window*> create_window(WindowSpec spec, WebviewContent content) override;
+  Result<Window*> create_window(WindowSetup setup, WebviewContent content) override;
   Window* find_window(std::string_view label) override;
   std::vector<std::string> window_labels() const override;
 
