@@ -24,10 +24,24 @@ PORT="$PORT" DB_PATH="$DATA_DIR/tessaloom.db" SEED_DEMO=1 CLIENT_DIST="$REPO_ROO
 service_pid=$!
 trap 'kill "$service_pid" 2>/dev/null || true' EXIT INT TERM
 
-for _ in $(seq 1 100); do
-  if curl -s -o /dev/null --cacert "$CERT_DIR/localhost.crt" "https://localhost:$PORT/"; then break; fi
+# Wait for the service to answer; stop with its own error if it exits first
+# (for example when port 3000 is taken).
+ready=0
+for _ in $(seq 1 300); do
+  if ! kill -0 "$service_pid" 2>/dev/null; then
+    echo "The local service stopped during start-up; see its message above." >&2
+    exit 1
+  fi
+  if curl -s -o /dev/null --cacert "$CERT_DIR/localhost.crt" "https://localhost:$PORT/"; then
+    ready=1
+    break
+  fi
   sleep 0.1
 done
+if [ "$ready" -ne 1 ]; then
+  echo "The local service did not answer on https://localhost:$PORT/ within 30 s." >&2
+  exit 1
+fi
 
 cat <<MESSAGE
 
