@@ -2,23 +2,14 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { launchBrowser } from "../fixtures/browser";
 import { startService, type RunningService } from "../fixtures/service";
-import { signInThroughApi, waitForRenderedPage } from "../fixtures/session";
+import {
+  countDocumentLoads,
+  pathAndQuery,
+  signInThroughApi,
+  waitForRenderedPage,
+} from "../fixtures/session";
 
 const SPACE_ID = "0123456789abcdef01234567";
-
-/** Counts the documents the tab loads; route changes inside the app do not count. */
-function countDocumentLoads(page: Page): () => number {
-  let loads = 0;
-  page.on("domcontentloaded", () => {
-    loads += 1;
-  });
-  return () => loads;
-}
-
-function pathAndQuery(page: Page): string {
-  const url = new URL(page.url());
-  return url.pathname + url.search;
-}
 
 describe("routes and their guards", () => {
   let service: RunningService;

@@ -1,19 +1,10 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, Page, Route } from "playwright-core";
+import type { Browser, Route } from "playwright-core";
 import { launchBrowser } from "../fixtures/browser";
 import { startService, type RunningService } from "../fixtures/service";
-import { waitForRenderedPage } from "../fixtures/session";
+import { countDocumentLoads, waitForRenderedPage } from "../fixtures/session";
 
 const SIGN_IN_CHUNK = /\/assets\/SignIn-[\w-]+\.js$/;
-
-function countDocumentLoads(page: Page): () => number {
-  let loads = 0;
-  // Route changes inside the app move the URL too; only a new document fires this.
-  page.on("domcontentloaded", () => {
-    loads += 1;
-  });
-  return () => loads;
-}
 
 describe("client start-up", () => {
   let service: RunningService;
