@@ -51,20 +51,6 @@ export const DEV_HOSTS: readonly string[] = setting(env.DEV_HOSTS, "")
   .map((host) => host.trim().toLowerCase())
   .filter((host) => host !== "");
 
-/** Parsed Firebase web configuration, or null when push messaging is off. */
-export function firebaseConfig(): Record<string, string> | null {
-  if (FIREBASE_CONFIG === "") return null;
-  try {
-    const parsed: unknown = JSON.parse(FIREBASE_CONFIG);
-    return parsed !== null && typeof parsed === "object"
-      ? (parsed as Record<string, string>)
-      : null;
-  } catch {
-    console.warn("FIREBASE_CONFIG is not valid JSON; push messaging stays off");
-    return null;
-  }
-}
-
 /** Public pages and store listings that the account pages link to. */
 export const PUBLIC_WEBSITE = setting(env.PUBLIC_WEBSITE, "https://tessaloom.com");
 export const TERMS_URL = setting(env.TERMS_URL, `${PUBLIC_WEBSITE}/terms`);
