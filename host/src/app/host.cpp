@@ -18,9 +18,7 @@ platform::ShellOptions shell_options(const config::HostConfig& config) {
   platform::ShellOptions options;
   options.application_id = config.identity.identifier;
   options.application_name = config.identity.product_name;
-  for (const auto& certificate : config.trusted_certificates) {
-    options.trusted_certificates.push_back({certificate.host, certificate.pem});
-  }
+  options.trusted_certificates = config.trusted_certificates;
   return options;
 }
 

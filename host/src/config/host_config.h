@@ -37,12 +37,6 @@ struct SecuritySettings {
   bool global_bridge_namespace = false;  // no `__HOST__` object, only `__HOST_INTERNALS__`
 };
 
-// A certificate trusted for exactly one host name, for the local development service.
-struct TrustedCertificate {
-  std::string host;
-  std::string pem;
-};
-
 // The host's configuration: compiled in, materialised once at start, immutable afterwards.
 struct HostConfig {
   Identity identity;
@@ -53,7 +47,8 @@ struct HostConfig {
   SecuritySettings security;
   UpdaterSettings updater;
   std::vector<std::string> bundle_icons;  // used only when packaging
-  std::vector<TrustedCertificate> trusted_certificates;
+  // For the local development service only.
+  std::vector<platform::TrustedCertificate> trusted_certificates;
   // Generated at build time and linked in; null in builds (and tests) without them.
   const assets::AssetTable* packaged_assets = nullptr;
   const acl::PermissionSet* permission_set = nullptr;

@@ -118,16 +118,17 @@ class Shell {
   virtual std::vector<std::string> window_labels() const = 0;
 };
 
+// A PEM certificate trusted for exactly one host name (development TLS).
+struct TrustedCertificate {
+  std::string host;
+  std::string pem;
+};
+
 // What a backend needs before its event loop exists.
 struct ShellOptions {
   std::string application_id;  // "com.tessaloom.org"; names the website data directory
   std::string application_name;
-  // Certificates trusted for one host name each (development TLS); nothing else changes
-  // how certificates are checked.
-  struct TrustedCertificate {
-    std::string host;
-    std::string pem;
-  };
+  // Nothing else changes how certificates are checked.
   std::vector<TrustedCertificate> trusted_certificates;
 };
 
