@@ -93,9 +93,7 @@ describe("signing up, verifying and accepting invitations in the browser", () =>
     await context.close();
   });
 
-  // Skipped until fixed: the signed-in join succeeds ("Project joined") but the
-  // page can end on the sign-up form instead of the joined space.
-  it.skip("joins a signed-in invited user to the space at once and opens it", async () => {
+  it("joins a signed-in invited user to the space at once and opens it", async () => {
     const marketing = spaces.Marketing;
     await inviteToSpace(service.url, marketing, SAM);
     const link = await latestLink(service.url, SAM, "invitation");

@@ -4,6 +4,7 @@ import { useLocation, useNavigate } from "react-router-dom";
 import { Button, Spinner } from "@/cindera";
 import { GET_PROJECT_BASIC } from "@/js/queries/spaces";
 import type { GetProjectBasicQuery, GetProjectBasicQueryVariables } from "@/js/types/graphql";
+import { carriedSearch } from "@/hooks/auth/query";
 import { useAuthParams } from "@/hooks/auth/routeParams";
 import { useAuthentification } from "@/hooks/auth/useAuthentification";
 import { useJoinInvitedProject } from "@/hooks/auth/useJoinInvitedProject";
@@ -39,10 +40,17 @@ export default function Invite() {
     { variables: { id: project ?? "" }, skip: !project, errorPolicy: "all" },
   );
   const space = spaceQuery.data?.getProjectBasic ?? null;
-  const failed = Boolean(project) && !spaceQuery.loading && (Boolean(spaceQuery.error) || !space);
+  // While the join runs it decides where the page goes: the store reset that
+  // follows a join cancels this lookup, which must not read as an unknown space
+  // (the page stays mounted while the dashboard loads).
+  const failed =
+    join.kind !== "joining" &&
+    Boolean(project) &&
+    !spaceQuery.loading &&
+    (Boolean(spaceQuery.error) || !space);
 
   useEffect(() => {
-    if (failed) navigate(`/signup/user${search}`, { replace: true });
+    if (failed) navigate(`/signup/user${carriedSearch(search)}`, { replace: true });
   }, [failed, navigate, search]);
 
   const name = space?.name ?? "Tessaloom";

@@ -43,7 +43,9 @@ export function useJoinInvitedProject(project: string | undefined): JoinState {
           });
           return;
         }
-        // The space may belong to another team than the one cached.
+        // The space may belong to another team than the one cached. Clearing
+        // cancels the page's own lookups in flight; the state stays "joining"
+        // until the page is left, so the page takes no other way meanwhile.
         await client.clearStore();
         showToast({
           variant: "success",
