@@ -13,7 +13,7 @@ export function PlaceholderCard({ icon, title, text }: PlaceholderCardProps) {
   return (
     <section
       aria-labelledby="placeholder-title"
-      className="bg-surface border-line flex w-full max-w-lg flex-col items-center gap-4 rounded-2xl border px-8 py-10 text-center shadow-sm"
+      className="bg-surface border-line flex w-full max-w-lg flex-col items-center gap-4 rounded-2xl border px-5 py-8 text-center sm:px-8 sm:py-10 shadow-sm"
     >
       <span className="bg-primary-soft text-primary flex size-14 items-center justify-center rounded-2xl">
         <Icon name={icon} size={28} />
