@@ -150,10 +150,11 @@ void GtkShell::post(std::function<void()> task) {
 }
 
 Result<Window*> GtkShell::create_window(WindowSetup setup, WebviewContent content) {
-  const std::string webview_label = setup.webview_label.empty() ? setup.label : setup.webview_label;
+  if (setup.webview_label.empty()) setup.webview_label = setup.label;
   std::vector<std::string> webview_labels;
   for (const auto& window : windows_) webview_labels.push_back(window->webview().label());
-  if (auto checked = check_new_labels(setup.label, webview_label, window_labels(), webview_labels);
+  if (auto checked =
+          check_new_labels(setup.label, setup.webview_label, window_labels(), webview_labels);
       !checked) {
     return checked.error();
   }

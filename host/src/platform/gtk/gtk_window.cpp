@@ -38,8 +38,7 @@ GtkHostWindow::GtkHostWindow(GtkShell& shell, WindowSetup setup, const WebviewCo
       origin_(std::move(origin)),
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       accelerators_(adopt(gtk_accel_group_new())),
-      webview_(setup_.webview_label.empty() ? setup_.label : setup_.webview_label, setup_.label,
-               context, content, setup_) {
+      webview_(setup_.webview_label, setup_.label, context, content, setup_) {
   gtk_window_add_accel_group(GTK_WINDOW(window_), accelerators_.get());
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   const std::string label = setup_.label;

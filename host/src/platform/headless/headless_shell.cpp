@@ -69,8 +69,7 @@ HeadlessWindow::HeadlessWindow(HeadlessShell& shell, WindowSetup setup, WebviewC
       setup_(std::move(setup)),
       origin_(std::move(origin)),
       visible_(setup_.visible),
-      webview_(shell, setup_.webview_label.empty() ? setup_.label : setup_.webview_label,
-               setup_.label, origin_, std::move(content)) {}
+      webview_(shell, setup_.webview_label, setup_.label, origin_, std::move(content)) {}
 
 void HeadlessWindow::focus() {
   if (setup_.focusable) shell_.set_focused(setup_.label);
@@ -134,10 +133,11 @@ void HeadlessShell::post(std::function<void()> task) {
 }
 
 Result<Window*> HeadlessShell::create_window(WindowSetup setup, WebviewContent content) {
+  if (setup.webview_label.empty()) setup.webview_label = setup.label;
   std::vector<std::string> webview_labels;
   for (const auto& window : windows_) webview_labels.push_back(window->webview().label());
-  const std::string webview_label = setup.webview_label.empty() ? setup.label : setup.webview_label;
-  if (auto checked = check_new_labels(setup.label, webview_label, window_labels(), webview_labels);
+  if (auto checked =
+          check_new_labels(setup.label, setup.webview_label, window_labels(), webview_labels);
       !checked) {
     return checked.error();
   }
