@@ -34,6 +34,12 @@ bool has_forbidden_host_char(std::string_view host) {
 
 }  // namespace
 
+std::string url_scheme(std::string_view url) {
+  const auto colon = url.find(':');
+  if (colon == std::string_view::npos || !is_scheme(url.substr(0, colon))) return {};
+  return lower(url.substr(0, colon));
+}
+
 std::string Origin::serialise() const {
   std::string out = scheme + "://" + host;
   if (port) out += ":" + std::to_string(*port);
@@ -44,12 +50,10 @@ Result<Origin> parse_origin(std::string_view url) {
   const auto invalid = [url] {
     return fail("not an absolute URL with a host: " + std::string(url));
   };
-  const auto separator = url.find("://");
-  if (separator == std::string_view::npos || !is_scheme(url.substr(0, separator))) return invalid();
-
   Origin origin;
-  origin.scheme = lower(url.substr(0, separator));
-  std::string_view authority = url.substr(separator + 3);
+  origin.scheme = url_scheme(url);
+  if (origin.scheme.empty() || url.substr(origin.scheme.size(), 3) != "://") return invalid();
+  std::string_view authority = url.substr(origin.scheme.size() + 3);
   // Browsers read "\\" as "/" in web URLs: the authority ends there too.
   authority = authority.substr(0, authority.find_first_of("/?#\\"));
   if (const auto at = authority.rfind('@'); at != std::string_view::npos) {

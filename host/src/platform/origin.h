@@ -20,6 +20,10 @@ struct Origin {
   bool operator==(const Origin&) const = default;
 };
 
+// The scheme a URL starts with, in lower case ("HTTPS://a/" -> "https"); empty when the text
+// does not start with a valid scheme and ":".
+std::string url_scheme(std::string_view url);
+
 // Reads the origin of an absolute hierarchical URL ("scheme://authority..."). User
 // information is dropped and a scheme's default port is elided.
 Result<Origin> parse_origin(std::string_view url);

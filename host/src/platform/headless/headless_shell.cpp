@@ -6,14 +6,6 @@
 #include "platform/origin.h"
 
 namespace tessaloom::platform::headless {
-namespace {
-
-std::string scheme_of(const std::string& url) {
-  const auto colon = url.find(':');
-  return colon == std::string::npos ? std::string() : url.substr(0, colon);
-}
-
-}  // namespace
 
 HeadlessWebview::HeadlessWebview(HeadlessShell& shell, std::string label, std::string window_label,
                                  std::string window_origin, WebviewContent content)
@@ -34,7 +26,7 @@ void HeadlessWebview::navigate(const std::string& url) {
 std::optional<SchemeResponse> HeadlessWebview::fetch(const std::string& url,
                                                      const std::string& method,
                                                      std::vector<Header> headers) {
-  const SchemeHandler* handler = shell_.scheme_handler(scheme_of(url));
+  const SchemeHandler* handler = shell_.scheme_handler(url_scheme(url));
   if (!handler) return std::nullopt;
   return (*handler)(
       SchemeRequest{url, method, std::move(headers), window_origin_, window_label_, label_});
