@@ -34,4 +34,5 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Mutation.joinProject": "session",
   "Mutation.setTag": "session",
   "Subscription.subUser": "session",
+  "Subscription.subGithubInstallation": "session",
 };

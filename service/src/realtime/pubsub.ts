@@ -84,6 +84,8 @@ export class PubSub<Events extends Record<string, unknown>> {
 export interface ServiceEvents extends Record<string, unknown> {
   /** A user's record changed; keyed by each team the user belongs to. */
   user: { userId: string };
+  /** A GitHub installation record changed; keyed by the user who owns it. */
+  githubInstallation: { installation: Record<string, unknown> };
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

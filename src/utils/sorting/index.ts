@@ -1,1 +1,2 @@
 export { calculateNewPosition } from "./calculate-new-position";
+export { sortProjects } from "./sort-projects";
