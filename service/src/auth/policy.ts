@@ -34,4 +34,14 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Mutation.joinProject": "session",
   "Mutation.setTag": "session",
   "Subscription.subUser": "session",
+  // Chats and messages.
+  "Query.getMessages": "session",
+  "Mutation.setMessage": "session",
+  "Mutation.delMessage": "session",
+  "Mutation.setReaction": "session",
+  "Mutation.delReaction": "session",
+  "Mutation.initiateMeetingroom": "session",
+  "Subscription.subMessage": "session",
+  "Subscription.subReaction": "session",
+  "Subscription.subPrivat": "session",
 };

@@ -84,6 +84,16 @@ export class PubSub<Events extends Record<string, unknown>> {
 export interface ServiceEvents extends Record<string, unknown> {
   /** A user's record changed; keyed by each team the user belongs to. */
   user: { userId: string };
+  // Chats: keyed by each user who may be told, checked again per subscriber.
+  message: { messageId: string; chat: ChatEventScope };
+  reaction: { reactionId: string; chat: ChatEventScope };
+  privat: { privatId: string };
+}
+
+/** The chat an event happened in (the argument that scopes its messages). */
+export interface ChatEventScope {
+  kind: "privat" | "project" | "task" | "meetingroom";
+  id: string;
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

@@ -1,5 +1,6 @@
 import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
+import { messageResolvers } from "./messages.js";
 import { sessionResolvers } from "./session.js";
 import { spaceResolvers } from "./spaces.js";
 import { tagResolvers } from "./tags.js";
@@ -16,4 +17,5 @@ export const AREAS: readonly RootResolvers[] = [
   spaceResolvers,
   chatResolvers,
   tagResolvers,
+  messageResolvers,
 ];

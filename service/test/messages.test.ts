@@ -1,0 +1,455 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { TestClient, firstError, signedIn } from "./helpers/client.js";
+import {
+  DEL_MESSAGE,
+  DEL_REACTION,
+  GET_MESSAGES,
+  GET_PRIVATS,
+  SET_MESSAGE,
+  SET_REACTION,
+  lookUpChatIds,
+  type ChatIds,
+} from "./helpers/chats.js";
+import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+
+type Caller = "anonymous" | "demo" | "alex" | "sam" | "robin";
+
+interface Message {
+  id: string;
+  body: string;
+  type: string;
+  createdAt: string;
+  author: { id: string };
+  entities: { id: string; label: string; start: number; end: number }[];
+  reactions: { id: string; emoji: string; user: { id: string } }[];
+  parent: { id: string; body: string; author: { firstname: string } } | null;
+  replies: { id: string }[];
+  file: { id: string; name: string } | null;
+  [scope: string]: unknown;
+}
+
+interface Privat {
+  id: string;
+  name: string;
+  unread: number;
+  lastMessage: string | null;
+}
+
+const INITIATE_MEETINGROOM = `mutation InitiateMeetingroom($id: ID!, $project: ID!) {
+  initiateMeetingroom(id: $id, project: $project) {
+    id name author { id firstname } lastMessage updated unread createdAt updatedAt
+  }
+}`;
+
+const ONE_CHAT = "Exactly one of privat, project, task or meetingroom is needed";
+
+let service: TestService;
+let ids: ChatIds;
+const clients = new Map<Caller, TestClient>();
+const as = (caller: Caller) => clients.get(caller)!;
+
+function body(text: string): string {
+  return JSON.stringify([{ id: "b", type: "paragraph", content: [{ type: "text", text }] }]);
+}
+
+async function send(caller: Caller, variables: Record<string, unknown>): Promise<Message> {
+  const answer = await as(caller).gql<{ setMessage: Message }>(SET_MESSAGE, variables);
+  expect(answer.errors).toBeUndefined();
+  return answer.data!.setMessage;
+}
+
+async function page(caller: Caller, variables: Record<string, unknown>): Promise<Message[]> {
+  const answer = await as(caller).gql<{ getMessages: Message[] }>(GET_MESSAGES, variables);
+  expect(answer.errors).toBeUndefined();
+  return answer.data!.getMessages;
+}
+
+async function privatOf(caller: Caller, id: string): Promise<Privat> {
+  const answer = await as(caller).gql<{ getPrivats: Privat[] }>(GET_PRIVATS);
+  return answer.data!.getPrivats.find((privat) => privat.id === id)!;
+}
+
+beforeAll(async () => {
+  service = await startTestService({ file: true });
+  ids = lookUpChatIds(service);
+  clients.set("anonymous", new TestClient(service.api));
+  for (const caller of ["demo", "alex", "sam", "robin"] as const) {
+    clients.set(caller, await signedIn(service.api, EMAILS[caller], DEMO_PASSWORD));
+  }
+});
+afterAll(() => service.close());
+
+describe("sending a message", () => {
+  it.each([
+    ["a private chat", "privat", "demoAlex"],
+    ["a space", "project", "web"],
+    ["a task", "task", "webTask"],
+    ["a meeting room", "meetingroom", "standup"],
+  ])("writes it to %s and reads it back first in that chat", async (_what, scope, key) => {
+    const entities = [{ type: "user", idMention: ids.alexUser, label: "Alex", start: 0, end: 6 }];
+    const message = await send("demo", {
+      body: body("@Alex hello"),
+      [scope]: ids[key],
+      entities,
+    });
+    expect(message).toMatchObject({
+      id: expect.stringMatching(/^[0-9a-f]{24}$/),
+      body: body("@Alex hello"),
+      type: "text",
+      author: { id: ids.demoUser, firstname: "Demo", lastname: "User" },
+      [scope]: expect.objectContaining({ id: ids[key] }),
+      entities: [{ ...entities[0], id: expect.any(String) }],
+      reactions: [],
+      replies: [],
+      parent: null,
+      file: null,
+    });
+    const others = ["privat", "project", "task", "meetingroom"].filter((kind) => kind !== scope);
+    for (const kind of others) expect(message[kind]).toBeNull();
+    const [newest] = await page("demo", { [scope]: ids[key] });
+    expect(newest).toEqual(message);
+  });
+
+  it("shows the space's and the task's name, logo and colour on their messages", async () => {
+    const inSpace = await send("demo", { body: "face", project: ids.web });
+    expect(inSpace.project).toEqual({
+      id: ids.web,
+      name: "Website Relaunch",
+      logo: null,
+      color: "#4F46E5",
+    });
+    const inTask = await send("demo", { body: "face", task: ids.webTask });
+    expect(inTask.task).toMatchObject({ id: ids.webTask, name: expect.any(String) });
+  });
+
+  it("keeps a client-chosen id and refuses it a second time", async () => {
+    const id = "cm4x7k2p10000message00001";
+    expect((await send("demo", { id, body: "first", project: ids.web })).id).toBe(id);
+    const again = await as("demo").gql(SET_MESSAGE, { id, body: "again", project: ids.web });
+    expect(firstError(again)).toBe("A record with this id already exists");
+    expect((await page("demo", { project: ids.web })).find((m) => m.id === id)?.body).toBe("first");
+  });
+
+  it("lists messages sent within the same millisecond in the order they were written", async () => {
+    const sent = await Promise.all(
+      ["one", "two", "three"].map((text) => send("demo", { body: text, project: ids.marketing })),
+    );
+    const listed = (await page("demo", { project: ids.marketing })).slice(0, 3).reverse();
+    expect(new Set(listed.map((m) => m.createdAt)).size).toBe(3);
+    expect(listed.map((m) => m.id).sort()).toEqual(sent.map((m) => m.id).sort());
+    expect([...listed].sort((a, b) => a.createdAt.localeCompare(b.createdAt))).toEqual(listed);
+  });
+
+  it("attaches a file the sender can see, and replies in a thread", async () => {
+    const withFile = await send("demo", {
+      type: "file",
+      body: "📁 Shared a File",
+      file: ids.webFile,
+      project: ids.web,
+    });
+    expect(withFile.file).toMatchObject({ id: ids.webFile, name: "navigation-mockup.png" });
+
+    const reply = await send("alex", { body: "Nice", project: ids.web, parentId: withFile.id });
+    expect(reply.parent).toMatchObject({
+      id: withFile.id,
+      body: "📁 Shared a File",
+      author: { firstname: "Demo" },
+    });
+    const [, root] = await page("alex", { project: ids.web });
+    expect(root.replies.map((r) => r.id)).toEqual([reply.id]);
+  });
+});
+
+describe("what the chat records show", () => {
+  it("moves a private chat's last message and counts it unread for the other member only", async () => {
+    const [demoBefore, alexBefore] = [
+      await privatOf("demo", ids.demoAlex),
+      await privatOf("alex", ids.demoAlex),
+    ];
+    const sent = await send("alex", { body: "Are you there?", privat: ids.demoAlex });
+    const forDemo = await privatOf("demo", ids.demoAlex);
+    const forAlex = await privatOf("alex", ids.demoAlex);
+    expect(forDemo).toMatchObject({ lastMessage: sent.createdAt, unread: demoBefore.unread + 1 });
+    expect(forAlex).toMatchObject({ lastMessage: sent.createdAt, unread: alexBefore.unread });
+    // Named after the other person, as each side sees it.
+    expect(forDemo.name).toBe("Alex Rivera");
+    expect(forAlex.name).toBe("Demo User");
+  });
+
+  it("moves a space's last message and raises its unread count for the other members", async () => {
+    const spaces = async (caller: Caller) => {
+      const answer = await as(caller).gql<{
+        getProjects: { id: string; unread: number; lastMessage: string }[];
+      }>("query { getProjects { id unread lastMessage } }");
+      return answer.data!.getProjects.find((space) => space.id === ids.web)!;
+    };
+    const [alexBefore, demoBefore] = [await spaces("alex"), await spaces("demo")];
+    const sent = await send("demo", { body: "Standup moved to 10:00", project: ids.web });
+    expect(await spaces("alex")).toMatchObject({
+      lastMessage: sent.createdAt,
+      unread: alexBefore.unread + 1,
+    });
+    expect((await spaces("demo")).unread).toBe(demoBefore.unread);
+  });
+});
+
+describe("paging a chat", () => {
+  it("answers 20 newest first, then the older ones from the offset given as first", async () => {
+    const sent: string[] = [];
+    for (let i = 0; i < 25; i++) {
+      sent.push((await send("demo", { body: `note ${i}`, project: ids.demoPersonal })).id);
+    }
+    const first = await page("demo", { project: ids.demoPersonal });
+    const second = await page("demo", { project: ids.demoPersonal, first: 20 });
+    expect(first.map((m) => m.id)).toEqual(sent.slice(5).reverse());
+    expect(second.map((m) => m.id)).toEqual(sent.slice(0, 5).reverse());
+    expect(await page("demo", { project: ids.demoPersonal, first: 40 })).toEqual([]);
+  });
+});
+
+describe("deleting and reacting", () => {
+  it("deletes one's own message for good and moves the private chat back to the one before", async () => {
+    const earlier = await send("demo", { body: "kept", privat: ids.demoAlex });
+    const gone = await send("demo", {
+      body: "oops",
+      privat: ids.demoAlex,
+      entities: [{ type: "user", idMention: ids.alexUser, label: "Alex", start: 0, end: 6 }],
+    });
+    await as("alex").gql(SET_REACTION, { messageId: gone.id, emoji: "👍" });
+
+    const answer = await as("demo").gql<{ delMessage: Message }>(DEL_MESSAGE, { id: gone.id });
+    expect(answer.errors).toBeUndefined();
+    expect(answer.data!.delMessage).toMatchObject({ id: gone.id, body: "", reactions: [] });
+
+    expect((await page("alex", { privat: ids.demoAlex })).map((m) => m.id)).not.toContain(gone.id);
+    expect((await privatOf("alex", ids.demoAlex)).lastMessage).toBe(earlier.createdAt);
+    const db = service.inspect();
+    expect(db.prepare("SELECT body FROM messages WHERE id = ?").pluck().get(gone.id)).toBe("");
+    for (const table of ["message_entities", "reactions"]) {
+      const left = db.prepare(`SELECT COUNT(*) FROM ${table} WHERE message_id = ?`);
+      expect(left.pluck().get(gone.id)).toBe(0);
+    }
+  });
+
+  it("adds a reaction once per emoji, shows it on the message and removes it", async () => {
+    const message = await send("demo", { body: "Shipped!", project: ids.web });
+    const add = () =>
+      as("alex").gql<{ setReaction: { id: string } }>(SET_REACTION, {
+        messageId: message.id,
+        emoji: "🎉",
+      });
+    const first = await add();
+    expect(first.data?.setReaction).toMatchObject({ emoji: "🎉", user: { id: ids.alexUser } });
+    expect((await add()).data?.setReaction.id).toBe(first.data?.setReaction.id);
+    const listed = async () =>
+      (await page("demo", { project: ids.web })).find((m) => m.id === message.id)!.reactions;
+    expect(await listed()).toEqual([
+      expect.objectContaining({
+        emoji: "🎉",
+        user: expect.objectContaining({ firstname: "Alex" }),
+      }),
+    ]);
+
+    const removed = await as("alex").gql(DEL_REACTION, { id: first.data!.setReaction.id });
+    expect(removed.data).toEqual({ delReaction: { id: first.data!.setReaction.id } });
+    expect(await listed()).toEqual([]);
+  });
+});
+
+describe("meeting rooms", () => {
+  it("opens a room in the team of the space, named after its author, for the whole team", async () => {
+    const id = "cm4x7k2p10000meetingroom1";
+    const answer = await as("alex").gql(INITIATE_MEETINGROOM, { id, project: ids.web });
+    expect(answer.errors).toBeUndefined();
+    expect(answer.data?.initiateMeetingroom).toMatchObject({
+      id,
+      name: "Meeting with Alex",
+      author: { id: ids.alexUser, firstname: "Alex" },
+      lastMessage: null,
+      unread: 0,
+    });
+    const rooms = async (caller: Caller) =>
+      JSON.stringify((await as(caller).gql("query { getMeetingrooms { id } }")).data);
+    expect(await rooms("sam")).toContain(id);
+    expect(await rooms("robin")).not.toContain(id);
+    await send("sam", { body: "joining", meetingroom: id });
+
+    const again = await as("alex").gql(INITIATE_MEETINGROOM, { id, project: ids.web });
+    expect(firstError(again)).toBe("A record with this id already exists");
+  });
+});
+
+describe("refusals", () => {
+  type Vars = Record<string, string | number>;
+  // "@key" stands for the seeded id of that key.
+  const resolve = (vars: Vars) =>
+    Object.fromEntries(
+      Object.entries(vars).map(([k, v]) => [
+        k,
+        typeof v === "string" && v.startsWith("@") ? ids[v.slice(1)] : v,
+      ]),
+    );
+  const x = { body: "x" };
+
+  const sending: [string, Caller, Vars, string][] = [
+    ["without a session", "anonymous", { ...x, project: "@web" }, "No access token"],
+    ["to another team's space", "robin", { ...x, project: "@web" }, "Project not found"],
+    [
+      "to a space the caller is not in",
+      "sam",
+      { ...x, project: "@marketing" },
+      "Project not found",
+    ],
+    [
+      "to a task of a space the caller is not in",
+      "sam",
+      { ...x, task: "@marketingTask" },
+      "Task not found",
+    ],
+    ["to another team's task", "robin", { ...x, task: "@webTask" }, "Task not found"],
+    ["to a private chat of others", "sam", { ...x, privat: "@demoAlex" }, "Privat not found"],
+    [
+      "to another team's meeting room",
+      "robin",
+      { ...x, meetingroom: "@standup" },
+      "Meetingroom not found",
+    ],
+    [
+      "to one's chat in a team one is not working in",
+      "sam",
+      { ...x, privat: "@samRobin" },
+      "Privat not found",
+    ],
+    ["to two chats at once", "demo", { ...x, project: "@web", privat: "@demoAlex" }, ONE_CHAT],
+    ["to no chat", "demo", x, ONE_CHAT],
+    [
+      "as a forged activity entry",
+      "demo",
+      { ...x, type: "Activity", project: "@web" },
+      "Invalid message type",
+    ],
+    ["with an empty body", "demo", { body: "  ", project: "@web" }, "Message cannot be empty"],
+    [
+      "with a file of a private chat the caller is not in",
+      "sam",
+      { ...x, file: "@privatFile", project: "@web" },
+      "File not found",
+    ],
+    [
+      "with a file of another team",
+      "sam",
+      { ...x, file: "@northwindFile", project: "@web" },
+      "File not found",
+    ],
+    [
+      "as a reply to a message of another chat",
+      "demo",
+      { ...x, project: "@web", parentId: "@marketingMessage" },
+      "Message not found",
+    ],
+  ];
+
+  it.each(sending)("refuses a message %s", async (_what, caller, vars, error) => {
+    const answer = await as(caller).gql(SET_MESSAGE, resolve(vars));
+    expect(firstError(answer)).toBe(error);
+    expect(answer.data?.setMessage ?? null).toBeNull();
+  });
+
+  const others: [string, Caller, string, Vars, string][] = [
+    [
+      "reading another team's private chat",
+      "robin",
+      GET_MESSAGES,
+      { privat: "@demoAlex" },
+      "Privat not found",
+    ],
+    [
+      "reading a space the caller is not in",
+      "sam",
+      GET_MESSAGES,
+      { project: "@marketing" },
+      "Project not found",
+    ],
+    [
+      "reading another team's room",
+      "demo",
+      GET_MESSAGES,
+      { meetingroom: "@northwindRoom" },
+      "Meetingroom not found",
+    ],
+    [
+      "a negative page offset",
+      "demo",
+      GET_MESSAGES,
+      { project: "@web", first: -20 },
+      "Invalid page",
+    ],
+    [
+      "deleting someone else's message",
+      "alex",
+      DEL_MESSAGE,
+      { id: "@webMessage" },
+      "You can only delete your own messages",
+    ],
+    [
+      "deleting a message of another team",
+      "robin",
+      DEL_MESSAGE,
+      { id: "@webMessage" },
+      "Message not found",
+    ],
+    [
+      "reacting in another team",
+      "robin",
+      SET_REACTION,
+      { messageId: "@webMessage", emoji: "👍" },
+      "Message not found",
+    ],
+    [
+      "reacting in a space the caller is not in",
+      "sam",
+      SET_REACTION,
+      { messageId: "@marketingMessage", emoji: "👍" },
+      "Message not found",
+    ],
+    [
+      "a reaction that is no emoji",
+      "demo",
+      SET_REACTION,
+      { messageId: "@webMessage", emoji: "x".repeat(100) },
+      "Invalid emoji",
+    ],
+    [
+      "a room in another team's space",
+      "robin",
+      INITIATE_MEETINGROOM,
+      { id: "cm4x7k2p10000meetingroom2", project: "@web" },
+      "Project not found",
+    ],
+  ];
+
+  it.each(others)("refuses %s", async (_what, caller, query, vars, error) => {
+    const answer = await as(caller).gql(query, resolve(vars));
+    expect(firstError(answer)).toBe(error);
+    expect(Object.values(answer.data ?? {}).every((value) => value === null)).toBe(true);
+  });
+
+  it("writes nothing when a message is refused", () => {
+    const count = service.inspect().prepare("SELECT COUNT(*) FROM messages WHERE body = 'x'");
+    expect(count.pluck().get()).toBe(0);
+  });
+
+  it("refuses removing someone else's reaction, and another team's", async () => {
+    const added = await as("demo").gql<{ setReaction: { id: string } }>(SET_REACTION, {
+      messageId: ids.webMessage,
+      emoji: "👀",
+    });
+    const id = added.data!.setReaction.id;
+    expect(firstError(await as("alex").gql(DEL_REACTION, { id }))).toBe(
+      "You can only remove your own reactions",
+    );
+    expect(firstError(await as("robin").gql(DEL_REACTION, { id }))).toBe("Reaction not found");
+    const left = service.inspect().prepare("SELECT COUNT(*) FROM reactions WHERE id = ?");
+    expect(left.pluck().get(id)).toBe(1);
+  });
+});
