@@ -193,6 +193,46 @@ describe("what the chat records show", () => {
   });
 });
 
+describe("marking a chat read", () => {
+  const LAST_VIEWED = `mutation LastViewed($project: ID, $privat: ID, $task: ID, $meetingroom: ID) {
+    lastViewed(project: $project, privat: $privat, task: $task, meetingroom: $meetingroom)
+  }`;
+  const unreadIn = async (caller: Caller, list: string, id: string) => {
+    const answer = await as(caller).gql<Record<string, { id: string; unread: number }[]>>(
+      `query { ${list} { id unread } }`,
+    );
+    return answer.data![list].find((chat) => chat.id === id)!.unread;
+  };
+
+  it.each([
+    ["a private chat", "privat", "demoAlex", "getPrivats"],
+    ["a space", "project", "web", "getProjects"],
+    ["a meeting room", "meetingroom", "standup", "getMeetingrooms"],
+  ])("clears the caller's unread count of %s, and only theirs", async (_what, scope, key, list) => {
+    await send("alex", { body: "unread", [scope]: ids[key] });
+    expect(await unreadIn("demo", list, ids[key])).toBeGreaterThan(0);
+    const alexBefore = await unreadIn("alex", list, ids[key]);
+
+    const answer = await as("demo").gql(LAST_VIEWED, { [scope]: ids[key] });
+    expect(answer.data).toEqual({ lastViewed: true });
+    expect(await unreadIn("demo", list, ids[key])).toBe(0);
+    expect(await unreadIn("alex", list, ids[key])).toBe(alexBefore);
+  });
+
+  it("keeps the time a task's chat was read, and refuses a chat the caller may not see", async () => {
+    await as("demo").gql(LAST_VIEWED, { task: ids.webTask });
+    const read = service
+      .inspect()
+      .prepare("SELECT updated FROM task_reads WHERE task_id = ? AND user_id = ?")
+      .pluck()
+      .get(ids.webTask, ids.demoUser);
+    expect(read).toEqual(expect.any(String));
+    expect(firstError(await as("sam").gql(LAST_VIEWED, { project: ids.marketing }))).toBe(
+      "Project not found",
+    );
+  });
+});
+
 describe("paging a chat", () => {
   it("answers 20 newest first, then the older ones from the offset given as first", async () => {
     const sent: string[] = [];
@@ -207,7 +247,29 @@ describe("paging a chat", () => {
   });
 });
 
-describe("deleting and reacting", () => {
+describe("editing, deleting and reacting", () => {
+  it("replaces the text of one's own message and keeps its mentions", async () => {
+    const entities = [{ type: "user", idMention: ids.alexUser, label: "Alex", start: 0, end: 6 }];
+    const sent = await send("demo", { body: "@Alex helo", project: ids.web, entities });
+    const EDI = `mutation EdiMessage($id: ID!, $body: String) { ediMessage(id: $id, body: $body) { id body entities { idMention } } }`;
+    const edited = await as("demo").gql(EDI, { id: sent.id, body: "@Alex hello" });
+    expect(edited.data?.ediMessage).toEqual({
+      id: sent.id,
+      body: "@Alex hello",
+      entities: [{ idMention: ids.alexUser }],
+    });
+    const refusals: [Caller, string, string][] = [
+      ["alex", "@Alex hi", "You can only edit your own messages"],
+      ["robin", "@Alex hi", "Message not found"],
+      ["demo", " ", "Message cannot be empty"],
+    ];
+    for (const [caller, text, error] of refusals) {
+      expect(firstError(await as(caller).gql(EDI, { id: sent.id, body: text }))).toBe(error);
+    }
+    const [listed] = await page("demo", { project: ids.web });
+    expect(listed.body).toBe("@Alex hello");
+  });
+
   it("deletes one's own message for good and moves the private chat back to the one before", async () => {
     const earlier = await send("demo", { body: "kept", privat: ids.demoAlex });
     const gone = await send("demo", {

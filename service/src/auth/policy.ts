@@ -37,7 +37,9 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   // Chats and messages.
   "Query.getMessages": "session",
   "Mutation.setMessage": "session",
+  "Mutation.ediMessage": "session",
   "Mutation.delMessage": "session",
+  "Mutation.lastViewed": "session",
   "Mutation.setReaction": "session",
   "Mutation.delReaction": "session",
   "Mutation.initiateMeetingroom": "session",

@@ -3,9 +3,15 @@ import type { ServiceContext } from "../context.js";
 import { canSeeChat, scopeOf, type ScopeArgs } from "../domain/chats/chat-scope.js";
 import { publishMessage, publishPrivatChange, publishReaction } from "../domain/chats/events.js";
 import { messageById, messagesOfChat, reactionById } from "../domain/chats/message-read.js";
-import { createMessage, deleteMessage, type EntityInput } from "../domain/chats/messages.js";
+import {
+  createMessage,
+  deleteMessage,
+  editMessage,
+  type EntityInput,
+} from "../domain/chats/messages.js";
 import { privatOfMember } from "../domain/chats/privats.js";
 import { addReaction, reactionPlace, removeReaction } from "../domain/chats/reactions.js";
+import { markViewed } from "../domain/chats/reads.js";
 import { ServiceError, notFound } from "../errors.js";
 import type { ServiceEvents } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
@@ -46,6 +52,31 @@ function setMessage(
   });
   publishMessage(db, events, id, chat);
   return messageById(db, id);
+}
+
+function ediMessage(
+  _: unknown,
+  args: { id: string; body?: string | null },
+  { db, access }: ServiceContext,
+) {
+  const { place } = access.message(args.id);
+  if (place.authorId !== access.viewer().userId) {
+    throw new ServiceError("You can only edit your own messages", "FORBIDDEN");
+  }
+  const current = messageById(db, args.id);
+  if (args.body !== undefined && args.body !== null) {
+    editMessage(db, args.id, args.body, current?.file != null);
+  }
+  return messageById(db, args.id);
+}
+
+function lastViewed(_: unknown, args: ScopeArgs, { db, access, events }: ServiceContext) {
+  const chat = access.chat(scopeOf(args));
+  const { userId } = access.viewer();
+  markViewed(db, chat, userId);
+  // The user's other tabs clear the chat's unread count too.
+  if (chat.kind === "privat") events.publish("privat", userId, { privatId: chat.id });
+  return true;
 }
 
 function delMessage(_: unknown, args: { id: string }, { db, access, events }: ServiceContext) {
@@ -128,6 +159,6 @@ const subPrivat = {
 
 export const messageResolvers: RootResolvers = {
   Query: { getMessages },
-  Mutation: { setMessage, delMessage, setReaction, delReaction },
+  Mutation: { setMessage, ediMessage, delMessage, setReaction, delReaction, lastViewed },
   Subscription: { subMessage, subReaction, subPrivat },
 };

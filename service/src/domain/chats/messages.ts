@@ -135,6 +135,16 @@ export function createMessage(db: Db, input: NewMessage): string {
   return id;
 }
 
+/** Replaces a message's text; its mentions stay as they were. */
+export function editMessage(db: Db, messageId: string, body: string, hasFile: boolean): void {
+  if (!hasFile && body.trim() === "") throw new ServiceError("Message cannot be empty");
+  db.prepare("UPDATE messages SET body = ?, updated_at = ? WHERE id = ?").run(
+    body,
+    new Date().toISOString(),
+    messageId,
+  );
+}
+
 /**
  * Deletes a message for good: its text, mentions and reactions go; the row
  * stays as a marker so that replies keep their thread.
