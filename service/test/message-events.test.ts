@@ -18,12 +18,15 @@ import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./hel
 // were published, so anything wrongly delivered would already be there.
 
 type Person = "demo" | "alex" | "sam" | "robin";
-type Record_ = { id: string; [field: string]: unknown };
+interface Item {
+  id: string;
+  [field: string]: unknown;
+}
 
 interface Feeds {
-  message: Feed<Record_>;
-  reaction: Feed<Record_>;
-  privat: Feed<Record_>;
+  message: Feed<Item>;
+  reaction: Feed<Item>;
+  privat: Feed<Item>;
 }
 
 let service: TestService;
@@ -33,8 +36,8 @@ const feeds = new Map<Person | "demoElsewhere", Feeds>();
 const sockets: Client[] = [];
 const of = (who: Person | "demoElsewhere") => feeds.get(who)!;
 
-async function send(who: Person, variables: Record<string, unknown>): Promise<Record_> {
-  const answer = await http.get(who)!.gql<{ setMessage: Record_ }>(SET_MESSAGE, {
+async function send(who: Person, variables: Record<string, unknown>): Promise<Item> {
+  const answer = await http.get(who)!.gql<{ setMessage: Item }>(SET_MESSAGE, {
     body: "event",
     ...variables,
   });
@@ -42,10 +45,10 @@ async function send(who: Person, variables: Record<string, unknown>): Promise<Re
   return answer.data!.setMessage;
 }
 
-async function react(who: Person, messageId: string, emoji = "👍"): Promise<Record_> {
+async function react(who: Person, messageId: string, emoji = "👍"): Promise<Item> {
   const answer = await http
     .get(who)!
-    .gql<{ setReaction: Record_ }>(SET_REACTION, { messageId, emoji });
+    .gql<{ setReaction: Item }>(SET_REACTION, { messageId, emoji });
   expect(answer.errors).toBeUndefined();
   return answer.data!.setReaction;
 }
@@ -90,7 +93,7 @@ async function markers() {
   return { team, other };
 }
 
-const byId = (id: string) => (record: Record_) => record.id === id;
+const byId = (id: string) => (record: Item) => record.id === id;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
@@ -159,7 +162,7 @@ describe("subReaction", () => {
     const [message] = (
       await http
         .get("alex")!
-        .gql<{ getMessages: Record_[] }>("query($p: ID) { getMessages(project: $p) { id } }", {
+        .gql<{ getMessages: Item[] }>("query($p: ID) { getMessages(project: $p) { id } }", {
           p: ids.marketing,
         })
     ).data!.getMessages;
@@ -186,7 +189,7 @@ describe("subPrivat", () => {
   it("tells each member of a private chat how it looks to them after a new message", async () => {
     const before = of("demo").privat.received.length;
     const sent = await send("alex", { privat: ids.demoAlex, body: "ping" });
-    const isNew = (record: Record_) =>
+    const isNew = (record: Item) =>
       record.id === ids.demoAlex && record.lastMessage === sent.createdAt;
     const forDemo = await of("demo").privat.next(isNew);
     const forAlex = await of("alex").privat.next(isNew);
@@ -228,7 +231,7 @@ describe("subscribing", () => {
     const client = await signedIn(service.api, EMAILS.alex, DEMO_PASSWORD);
     const socket = socketOf(service.api, client);
     sockets.push(socket);
-    const early = feed<Record_>(socket, "subscription { subPrivat { id } }");
+    const early = feed<Item>(socket, "subscription { subPrivat { id } }");
     const heard = early.next(() => true);
     for (let round = 0; round < 50 && early.received.length === 0; round++) {
       await send("sam", { privat: ids.samAlex });

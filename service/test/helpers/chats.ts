@@ -40,6 +40,12 @@ export const DEL_REACTION = `mutation DelReaction($id: ID!) { delReaction(id: $i
 
 export const GET_PRIVATS = `query GetPrivats { getPrivats { ${PRIVATS_DATA} } }`;
 
+export const INITIATE_MEETINGROOM = `mutation InitiateMeetingroom($id: ID!, $project: ID!) {
+  initiateMeetingroom(id: $id, project: $project) {
+    id name author { id firstname } lastMessage updated unread createdAt updatedAt
+  }
+}`;
+
 export type ChatIds = Record<string, string>;
 
 /** Ids of the seeded chats and the records around them. */
