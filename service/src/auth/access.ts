@@ -1,5 +1,12 @@
 import type { Db } from "../db/open.js";
 import { Messages, ServiceError, notFound } from "../errors.js";
+import {
+  CHAT_TYPENAMES,
+  chatOfUser,
+  type ChatRef,
+  type ChatScope,
+} from "../domain/chats/chat-scope.js";
+import { placeOfMessage, type MessagePlace } from "../domain/chats/message-read.js";
 import { memberSpace, memberSpaceOfTask, type SpaceRef } from "../domain/spaces/spaces.js";
 import { isActiveMember, type SharedItemOwner } from "../domain/teams/teams.js";
 import type { SessionState } from "./sessions.js";
@@ -79,6 +86,25 @@ export class Access {
     const space = memberSpaceOfTask(this.db, taskId, viewer.userId);
     if (!space || space.teamId !== teamId) throw notFound("Task");
     return space;
+  }
+
+  // Chats and messages.
+
+  /** A chat of the current team that the caller may read and write. */
+  chat(scope: ChatScope): ChatRef {
+    const { viewer, teamId } = this.team();
+    const chat = chatOfUser(this.db, scope, viewer.userId, teamId);
+    if (!chat) throw notFound(CHAT_TYPENAMES[scope.kind]);
+    return chat;
+  }
+
+  /** A live message in a chat the caller may use. */
+  message(messageId: string): { place: MessagePlace; chat: ChatRef } {
+    const { viewer, teamId } = this.team();
+    const place = placeOfMessage(this.db, messageId);
+    const chat = place && chatOfUser(this.db, place.scope, viewer.userId, teamId);
+    if (!place || !chat) throw notFound("Message");
+    return { place, chat };
   }
 
   /**

@@ -35,4 +35,16 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Mutation.setTag": "session",
   "Subscription.subUser": "session",
   "Subscription.subGithubInstallation": "session",
+  // Chats and messages.
+  "Query.getMessages": "session",
+  "Mutation.setMessage": "session",
+  "Mutation.ediMessage": "session",
+  "Mutation.delMessage": "session",
+  "Mutation.lastViewed": "session",
+  "Mutation.setReaction": "session",
+  "Mutation.delReaction": "session",
+  "Mutation.initiateMeetingroom": "session",
+  "Subscription.subMessage": "session",
+  "Subscription.subReaction": "session",
+  "Subscription.subPrivat": "session",
 };

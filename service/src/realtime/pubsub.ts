@@ -86,6 +86,16 @@ export interface ServiceEvents extends Record<string, unknown> {
   user: { userId: string };
   /** A GitHub installation record changed; keyed by the user who owns it. */
   githubInstallation: { installation: Record<string, unknown> };
+  // Chats: keyed by each user who may be told, checked again per subscriber.
+  message: { messageId: string; chat: ChatEventScope };
+  reaction: { reactionId: string; chat: ChatEventScope };
+  privat: { privatId: string };
+}
+
+/** The chat an event happened in (the argument that scopes its messages). */
+export interface ChatEventScope {
+  kind: "privat" | "project" | "task" | "meetingroom";
+  id: string;
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

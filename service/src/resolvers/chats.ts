@@ -1,5 +1,5 @@
 import type { ServiceContext } from "../context.js";
-import { roomOfTeam, roomsOfTeam } from "../domain/chats/meetingrooms.js";
+import { createRoom, roomOfTeam, roomsOfTeam } from "../domain/chats/meetingrooms.js";
 import { privatsOfMember } from "../domain/chats/privats.js";
 import { notFound } from "../errors.js";
 import type { RootResolvers } from "./types.js";
@@ -21,6 +21,18 @@ function getMeetingroom(_: unknown, args: { meetingroom: string }, { db, access 
   return room;
 }
 
+function initiateMeetingroom(
+  _: unknown,
+  args: { id: string; project: string },
+  { db, access }: ServiceContext,
+) {
+  const { userId } = access.viewer();
+  const space = access.space(args.project);
+  createRoom(db, { id: args.id, teamId: space.teamId, authorId: userId });
+  return roomOfTeam(db, args.id, space.teamId, userId);
+}
+
 export const chatResolvers: RootResolvers = {
   Query: { getPrivats, getMeetingrooms, getMeetingroom },
+  Mutation: { initiateMeetingroom },
 };

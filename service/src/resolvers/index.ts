@@ -1,6 +1,7 @@
 import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
 import { integrationResolvers } from "./integrations.js";
+import { messageResolvers } from "./messages.js";
 import { sessionResolvers } from "./session.js";
 import { spaceResolvers } from "./spaces.js";
 import { tagResolvers } from "./tags.js";
@@ -18,4 +19,5 @@ export const AREAS: readonly RootResolvers[] = [
   chatResolvers,
   tagResolvers,
   integrationResolvers,
+  messageResolvers,
 ];

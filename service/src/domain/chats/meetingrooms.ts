@@ -1,4 +1,5 @@
 import type { Db } from "../../db/open.js";
+import { idForCreate, insertNew } from "../ids.js";
 import type { MeetingroomRecord } from "../records.js";
 
 interface RoomRow {
@@ -21,9 +22,11 @@ const ROOM_SELECT = `SELECT r.id, r.name, r.team_id AS teamId, r.author_id AS au
     a.profile_img AS authorProfileImg, rr.updated, r.created_at AS createdAt,
     r.updated_at AS updatedAt,
     (SELECT MAX(m.created_at) FROM messages m
-       WHERE m.meetingroom_id = r.id AND m.deleted = 0) AS lastMessage,
+       WHERE m.meetingroom_id = r.id AND m.deleted = 0
+         AND m.type NOT IN ('Activity', 'videoactivity')) AS lastMessage,
     (SELECT COUNT(*) FROM messages m
        WHERE m.meetingroom_id = r.id AND m.deleted = 0
+         AND m.type NOT IN ('Activity', 'videoactivity')
          AND (m.author_id IS NULL OR m.author_id <> @user)
          AND (rr.updated IS NULL OR m.created_at > rr.updated)) AS unread
   FROM meetingrooms r
@@ -69,4 +72,22 @@ export function roomOfTeam(
     .prepare(`${ROOM_SELECT} WHERE r.id = @room AND r.team_id = @team`)
     .get({ user: userId, team: teamId, room: roomId }) as RoomRow | undefined;
   return row ? toRecord(row) : null;
+}
+
+/** Opens a new room in a team, named after the user who opened it. */
+export function createRoom(db: Db, input: { id: string; teamId: string; authorId: string }): void {
+  const id = idForCreate(input.id);
+  const firstname = db
+    .prepare("SELECT firstname FROM users WHERE id = ?")
+    .pluck()
+    .get(input.authorId) as string;
+  const now = new Date().toISOString();
+  insertNew(() =>
+    db
+      .prepare(
+        `INSERT INTO meetingrooms (id, team_id, name, author_id, created_at, updated_at)
+         VALUES (?, ?, ?, ?, ?, ?)`,
+      )
+      .run(id, input.teamId, `Meeting with ${firstname}`, input.authorId, now, now),
+  );
 }

@@ -1,0 +1,113 @@
+import type { Db } from "../../db/open.js";
+import { ServiceError } from "../../errors.js";
+
+/** The record a chat belongs to, named by the argument that scopes its messages. */
+export type ChatKind = "privat" | "project" | "task" | "meetingroom";
+
+export interface ChatScope {
+  kind: ChatKind;
+  id: string;
+}
+
+/** A chat the caller may use, with the team it belongs to. */
+export interface ChatRef extends ChatScope {
+  teamId: string;
+}
+
+export const CHAT_KINDS: readonly ChatKind[] = ["privat", "project", "task", "meetingroom"];
+
+/** The type name a refusal speaks of, so that it reads like a missing record. */
+export const CHAT_TYPENAMES: Readonly<Record<ChatKind, string>> = {
+  privat: "Privat",
+  project: "Project",
+  task: "Task",
+  meetingroom: "Meetingroom",
+};
+
+/** The message column that holds each kind of chat. */
+export const CHAT_COLUMNS: Readonly<Record<ChatKind, string>> = {
+  privat: "privat_id",
+  project: "project_id",
+  task: "task_id",
+  meetingroom: "meetingroom_id",
+};
+
+export type ScopeArgs = Partial<Record<ChatKind, string | null>>;
+
+/** The one chat that the arguments name; a message lives in exactly one. */
+export function scopeOf(args: ScopeArgs): ChatScope {
+  const given = CHAT_KINDS.filter((kind) => typeof args[kind] === "string");
+  if (given.length !== 1)
+    throw new ServiceError("Exactly one of privat, project, task or meetingroom is needed");
+  const kind = given[0];
+  return { kind, id: args[kind] as string };
+}
+
+// Each query answers the chat's team when the user may use the chat: a member
+// of the private chat, of the space or of the task's space, or an active member
+// of the room's team. Private chats also need an active membership of their team.
+const VISIBLE: Readonly<Record<ChatKind, string>> = {
+  privat: `SELECT c.team_id FROM privats c
+    JOIN privat_members pm ON pm.privat_id = c.id AND pm.user_id = @user
+    JOIN team_members tm ON tm.team_id = c.team_id AND tm.user_id = @user AND tm.status = 'active'
+    WHERE c.id = @id`,
+  project: `SELECT p.team_id FROM projects p
+    JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = @user
+    WHERE p.id = @id`,
+  task: `SELECT p.team_id FROM tasks t JOIN projects p ON p.id = t.project_id
+    JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = @user
+    WHERE t.id = @id`,
+  meetingroom: `SELECT r.team_id FROM meetingrooms r
+    JOIN team_members tm ON tm.team_id = r.team_id AND tm.user_id = @user AND tm.status = 'active'
+    WHERE r.id = @id`,
+};
+
+/**
+ * The chat if the user may read and write it while working in `teamId`; chats
+ * of the user's other teams are not theirs to use from this one.
+ */
+export function chatOfUser(
+  db: Db,
+  scope: ChatScope,
+  userId: string,
+  teamId: string,
+): ChatRef | null {
+  const chatTeam = db.prepare(VISIBLE[scope.kind]).pluck().get({ user: userId, id: scope.id }) as
+    string | undefined;
+  return chatTeam === teamId ? { ...scope, teamId } : null;
+}
+
+/** The user's current team, read afresh; null when they are no longer active in it. */
+export function currentTeamOf(db: Db, userId: string): string | null {
+  const teamId = db
+    .prepare(
+      `SELECT u.current_team_id FROM users u
+       JOIN team_members tm ON tm.team_id = u.current_team_id AND tm.user_id = u.id
+         AND tm.status = 'active'
+       WHERE u.id = ?`,
+    )
+    .pluck()
+    .get(userId) as string | undefined;
+  return teamId ?? null;
+}
+
+/** Whether the user, in the team they are working in now, may see the chat. */
+export function canSeeChat(db: Db, scope: ChatScope, userId: string): boolean {
+  const teamId = currentTeamOf(db, userId);
+  return teamId !== null && chatOfUser(db, scope, userId, teamId) !== null;
+}
+
+const AUDIENCE: Readonly<Record<ChatKind, string>> = {
+  privat: "SELECT user_id FROM privat_members WHERE privat_id = ?",
+  project: "SELECT user_id FROM project_members WHERE project_id = ?",
+  task: `SELECT pm.user_id FROM tasks t JOIN project_members pm ON pm.project_id = t.project_id
+    WHERE t.id = ?`,
+  meetingroom: `SELECT tm.user_id FROM meetingrooms r
+    JOIN team_members tm ON tm.team_id = r.team_id AND tm.status = 'active'
+    WHERE r.id = ?`,
+};
+
+/** Everyone who may be told about a change in the chat (checked again per subscriber). */
+export function chatAudience(db: Db, scope: ChatScope): string[] {
+  return db.prepare(AUDIENCE[scope.kind]).pluck().all(scope.id) as string[];
+}

@@ -1,0 +1,164 @@
+import { sessionAlive } from "../auth/sessions.js";
+import type { ServiceContext } from "../context.js";
+import { canSeeChat, scopeOf, type ScopeArgs } from "../domain/chats/chat-scope.js";
+import { publishMessage, publishPrivatChange, publishReaction } from "../domain/chats/events.js";
+import { messageById, messagesOfChat, reactionById } from "../domain/chats/message-read.js";
+import {
+  createMessage,
+  deleteMessage,
+  editMessage,
+  type EntityInput,
+} from "../domain/chats/messages.js";
+import { privatOfMember } from "../domain/chats/privats.js";
+import { addReaction, reactionPlace, removeReaction } from "../domain/chats/reactions.js";
+import { markViewed } from "../domain/chats/reads.js";
+import { ServiceError, notFound } from "../errors.js";
+import type { ServiceEvents } from "../realtime/pubsub.js";
+import type { RootResolvers } from "./types.js";
+
+function getMessages(
+  _: unknown,
+  args: ScopeArgs & { invitation?: string | null; first?: number | null },
+  { db, access }: ServiceContext,
+) {
+  const chat = access.chat(scopeOf(args));
+  const offset = args.first ?? 0;
+  if (offset < 0) throw new ServiceError("Invalid page");
+  return messagesOfChat(db, chat, offset);
+}
+
+function setMessage(
+  _: unknown,
+  args: ScopeArgs & {
+    id?: string | null;
+    body?: string | null;
+    type?: string | null;
+    file?: string | null;
+    entities?: (EntityInput | null)[] | null;
+    parentId?: string | null;
+  },
+  { db, access, events }: ServiceContext,
+) {
+  const chat = access.chat(scopeOf(args));
+  const id = createMessage(db, {
+    id: args.id,
+    chat,
+    authorId: access.viewer().userId,
+    body: args.body,
+    type: args.type,
+    fileId: args.file,
+    entities: args.entities,
+    parentId: args.parentId,
+  });
+  publishMessage(db, events, id, chat);
+  return messageById(db, id);
+}
+
+function ediMessage(
+  _: unknown,
+  args: { id: string; body?: string | null },
+  { db, access }: ServiceContext,
+) {
+  const { place } = access.message(args.id);
+  if (place.authorId !== access.viewer().userId) {
+    throw new ServiceError("You can only edit your own messages", "FORBIDDEN");
+  }
+  const current = messageById(db, args.id);
+  if (args.body !== undefined && args.body !== null) {
+    editMessage(db, args.id, args.body, current?.file != null);
+  }
+  return messageById(db, args.id);
+}
+
+function lastViewed(_: unknown, args: ScopeArgs, { db, access, events }: ServiceContext) {
+  const chat = access.chat(scopeOf(args));
+  const { userId } = access.viewer();
+  markViewed(db, chat, userId);
+  // The user's other tabs clear the chat's unread count too.
+  if (chat.kind === "privat") events.publish("privat", userId, { privatId: chat.id });
+  return true;
+}
+
+function delMessage(_: unknown, args: { id: string }, { db, access, events }: ServiceContext) {
+  const { place, chat } = access.message(args.id);
+  if (place.authorId !== access.viewer().userId) {
+    throw new ServiceError("You can only delete your own messages", "FORBIDDEN");
+  }
+  const before = messageById(db, args.id);
+  deleteMessage(db, args.id);
+  // The chat's last message may have moved back.
+  if (chat.kind === "privat") publishPrivatChange(db, events, chat.id);
+  return before && { ...before, body: "", file: null, entities: [], reactions: [], deleted: true };
+}
+
+function setReaction(
+  _: unknown,
+  args: { messageId: string; emoji: string },
+  { db, access, events }: ServiceContext,
+) {
+  const { chat } = access.message(args.messageId);
+  const id = addReaction(db, args.messageId, access.viewer().userId, args.emoji);
+  publishReaction(db, events, id, chat);
+  return reactionById(db, id);
+}
+
+function delReaction(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  const place = reactionPlace(db, args.id);
+  if (!place) throw notFound("Reaction");
+  try {
+    access.message(place.messageId);
+  } catch {
+    throw notFound("Reaction");
+  }
+  if (place.userId !== access.viewer().userId) {
+    throw new ServiceError("You can only remove your own reactions", "FORBIDDEN");
+  }
+  removeReaction(db, args.id);
+  return { id: args.id };
+}
+
+/**
+ * A subscription keyed by the subscriber: events are published to each user
+ * who may be told, and checked again here, per event, against the live
+ * session and what the user may see now.
+ */
+function ownEvents<K extends "message" | "reaction" | "privat">(
+  topic: K,
+  visible: (context: ServiceContext, userId: string, event: ServiceEvents[K]) => boolean,
+) {
+  return (_: unknown, _args: Record<string, never>, context: ServiceContext) => {
+    const viewer = context.access.viewer();
+    return context.events.subscribe(
+      topic,
+      viewer.userId,
+      (event) =>
+        sessionAlive(context.db, viewer.sessionId) && visible(context, viewer.userId, event),
+    );
+  };
+}
+
+const subMessage = {
+  subscribe: ownEvents("message", ({ db }, userId, event) => canSeeChat(db, event.chat, userId)),
+  resolve: (event: ServiceEvents["message"], _args: unknown, { db }: ServiceContext) =>
+    messageById(db, event.messageId),
+};
+
+const subReaction = {
+  subscribe: ownEvents("reaction", ({ db }, userId, event) => canSeeChat(db, event.chat, userId)),
+  resolve: (event: ServiceEvents["reaction"], _args: unknown, { db }: ServiceContext) =>
+    reactionById(db, event.reactionId),
+};
+
+const subPrivat = {
+  subscribe: ownEvents("privat", ({ db }, userId, event) =>
+    canSeeChat(db, { kind: "privat", id: event.privatId }, userId),
+  ),
+  resolve: (event: ServiceEvents["privat"], _args: unknown, { db, access }: ServiceContext) =>
+    privatOfMember(db, event.privatId, access.viewer().userId),
+};
+
+export const messageResolvers: RootResolvers = {
+  Query: { getMessages },
+  Mutation: { setMessage, ediMessage, delMessage, setReaction, delReaction, lastViewed },
+  Subscription: { subMessage, subReaction, subPrivat },
+};
