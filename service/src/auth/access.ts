@@ -1,6 +1,7 @@
 import type { Db } from "../db/open.js";
 import { Messages, ServiceError, notFound } from "../errors.js";
 import { memberSpace, memberSpaceOfTask, type SpaceRef } from "../domain/spaces/spaces.js";
+import { tagSpace } from "../domain/tags/tag-edit.js";
 import { isActiveMember, type SharedItemOwner } from "../domain/teams/teams.js";
 import type { SessionState } from "./sessions.js";
 
@@ -78,6 +79,15 @@ export class Access {
     const { viewer, teamId } = this.team();
     const space = memberSpaceOfTask(this.db, taskId, viewer.userId);
     if (!space || space.teamId !== teamId) throw notFound("Task");
+    return space;
+  }
+
+  /** The space of a tag or list the caller can see. */
+  spaceOfTag(tagId: string): SpaceRef {
+    const { viewer, teamId } = this.team();
+    const projectId = tagSpace(this.db, tagId);
+    const space = projectId ? memberSpace(this.db, projectId, viewer.userId) : null;
+    if (!space || space.teamId !== teamId) throw notFound("Tag");
     return space;
   }
 

@@ -34,4 +34,19 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Mutation.joinProject": "session",
   "Mutation.setTag": "session",
   "Subscription.subUser": "session",
+
+  // Tasks, space edits, tags and lists, and their events.
+  "Query.getTasks": "session",
+  "Mutation.setTask": "session",
+  "Mutation.ediTask": "session",
+  "Mutation.duplicateTask": "session",
+  "Mutation.delTask": "session",
+  "Mutation.followTask": "session",
+  "Mutation.unfollowTask": "session",
+  "Mutation.ediProject": "session",
+  "Mutation.delProject": "session",
+  "Mutation.ediTag": "session",
+  "Mutation.delTag": "session",
+  "Subscription.subTask": "session",
+  "Subscription.subProject": "session",
 };

@@ -84,6 +84,13 @@ export class PubSub<Events extends Record<string, unknown>> {
 export interface ServiceEvents extends Record<string, unknown> {
   /** A user's record changed; keyed by each team the user belongs to. */
   user: { userId: string };
+  /** A task changed; keyed by the team of its space. */
+  task: { taskId: string };
+  /**
+   * A space changed; keyed by each user who should hear of it: its members and
+   * anyone just removed from it (`removed`). `gone` describes a deleted space.
+   */
+  project: { projectId: string; removed: readonly string[]; gone?: { name: string } };
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

@@ -1,8 +1,10 @@
 import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
 import { sessionResolvers } from "./session.js";
+import { spaceEditResolvers } from "./space-edit.js";
 import { spaceResolvers } from "./spaces.js";
 import { tagResolvers } from "./tags.js";
+import { taskResolvers } from "./tasks.js";
 import { teamResolvers } from "./teams.js";
 import type { RootResolvers } from "./types.js";
 import { userResolvers } from "./users.js";
@@ -16,4 +18,6 @@ export const AREAS: readonly RootResolvers[] = [
   spaceResolvers,
   chatResolvers,
   tagResolvers,
+  taskResolvers,
+  spaceEditResolvers,
 ];
