@@ -90,7 +90,12 @@ export interface ServiceEvents extends Record<string, unknown> {
    * A space changed; keyed by each user who should hear of it: its members and
    * anyone just removed from it (`removed`). `gone` describes a deleted space.
    */
-  project: { projectId: string; removed: readonly string[]; gone?: { name: string } };
+  project: {
+    projectId: string;
+    teamId: string;
+    removed: readonly string[];
+    gone?: { name: string };
+  };
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

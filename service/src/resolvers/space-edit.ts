@@ -10,7 +10,12 @@ import {
   leaveSpace,
   type SpaceEdit,
 } from "../domain/spaces/space-edit.js";
-import { isSpaceMember, publishSpaceChange, spaceAsSeenBy } from "../domain/spaces/space-events.js";
+import {
+  currentTeamOf,
+  isSpaceMember,
+  publishSpaceChange,
+  spaceAsSeenBy,
+} from "../domain/spaces/space-events.js";
 import type { ServiceEvents } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
 
@@ -39,7 +44,7 @@ function ediProject(
       inviteToSpace(db, links, { projectId: space.id, email, invitedBy: viewer.userId });
     }
   }
-  publishSpaceChange(db, events, { projectId: space.id, removed });
+  publishSpaceChange(db, events, { projectId: space.id, teamId: space.teamId, removed });
   return spaceAsSeenBy(db, viewer.userId, { projectId: space.id });
 }
 
@@ -49,6 +54,7 @@ function delProject(_: unknown, args: { project: string }, { db, access, events 
   const { deleted, name } = leaveSpace(db, space.id, viewer.userId);
   publishSpaceChange(db, events, {
     projectId: space.id,
+    teamId: space.teamId,
     removed: [viewer.userId],
     gone: deleted ? { name } : undefined,
   });
@@ -60,13 +66,15 @@ type SpaceEvent = ServiceEvents["project"];
 const subProject = {
   subscribe(_: unknown, _args: Record<string, never>, { db, access, events }: ServiceContext) {
     const viewer = access.viewer();
-    // Re-checked per event: the subscriber may have signed out, or left the
-    // space meanwhile; only the event that removed them still reaches them.
+    // Re-checked per event: the subscriber may have signed out, switched team
+    // or left the space meanwhile; only the event that removed them still
+    // reaches them. Spaces of other teams stay out of the current team's list.
     return events.subscribe(
       "project",
       viewer.userId,
       (event) =>
         sessionAlive(db, viewer.sessionId) &&
+        currentTeamOf(db, viewer.userId) === event.teamId &&
         (event.removed.includes(viewer.userId) ||
           isSpaceMember(db, event.projectId, viewer.userId)),
     );

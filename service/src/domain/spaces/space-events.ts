@@ -11,16 +11,36 @@ import { letterOf, spacesOfMember } from "./spaces.js";
 export function publishSpaceChange(
   db: Db,
   events: ServicePubSub,
-  change: { projectId: string; removed?: readonly string[]; gone?: { name: string } },
+  change: {
+    projectId: string;
+    teamId: string;
+    removed?: readonly string[];
+    gone?: { name: string };
+  },
 ): void {
   const removed = change.removed ?? [];
+  const teamId = change.teamId;
   const members = db
     .prepare("SELECT user_id FROM project_members WHERE project_id = ?")
     .pluck()
     .all(change.projectId) as string[];
-  const payload = { projectId: change.projectId, removed, gone: change.gone };
+  const payload = { projectId: change.projectId, teamId, removed, gone: change.gone };
   for (const userId of new Set([...members, ...removed]))
     events.publish("project", userId, payload);
+}
+
+/** The team a user currently works in, if they are still an active member of it. */
+export function currentTeamOf(db: Db, userId: string): string | null {
+  return (
+    (db
+      .prepare(
+        `SELECT tm.team_id FROM users u JOIN team_members tm ON tm.team_id = u.current_team_id
+           AND tm.user_id = u.id AND tm.status = 'active'
+         WHERE u.id = ?`,
+      )
+      .pluck()
+      .get(userId) as string | undefined) ?? null
+  );
 }
 
 export function isSpaceMember(db: Db, projectId: string, userId: string): boolean {
