@@ -132,8 +132,14 @@ describe("editing a space", () => {
     const pending = invited.users.find((user) => user.isAuth === false);
     expect(pending).toMatchObject({ email: "new.person@example.com" });
 
-    const edited = await ok(demo, EDI_PROJECT, { id: space, users: [ids.demo, ids.sam] });
-    expect(memberIds(edited)).toEqual([ids.demo, ids.sam, pending!.id].sort());
+    // The edit dialog lists pending invitees with the members; both forms keep them.
+    for (const users of [
+      [ids.demo, ids.sam],
+      [ids.demo, ids.sam, pending!.id],
+    ]) {
+      const edited = await ok(demo, EDI_PROJECT, { id: space, users });
+      expect(memberIds(edited)).toEqual([ids.demo, ids.sam, pending!.id].sort());
+    }
     expect(await spacesOf(sam)).toContain(space);
     expect(await spacesOf(alex)).not.toContain(space);
   });

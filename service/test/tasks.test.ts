@@ -12,19 +12,21 @@ const TASK_FIELDS = `id idCode name letter color description hasYjsState route
 
 const SET_TASK = `mutation SetTask($id: ID, $name: String!, $project: ID, $stateProject: ID,
   $users: [ID!], $tags: [ID], $sprint: ID, $parentTask: ID, $length: LengthInput,
-  $priority: Int, $deadline: DateTime, $color: String, $positionSection: Float, $yjsState: Uint8Array) {
+  $priority: Int, $deadline: DateTime, $color: String, $positionSection: Float, $yjsState: Uint8Array,
+  $files: [ID]) {
   setTask(id: $id, name: $name, project: $project, stateProject: $stateProject, users: $users,
     tags: $tags, sprint: $sprint, parentTask: $parentTask, length: $length, priority: $priority,
-    deadline: $deadline, color: $color, positionSection: $positionSection, yjsState: $yjsState) {
+    deadline: $deadline, color: $color, positionSection: $positionSection, yjsState: $yjsState,
+    files: $files) {
     ${TASK_FIELDS}
   }
 }`;
 const EDI_TASK = `mutation EdiTask($id: ID!, $name: String, $project: ID, $stateProject: ID,
   $users: [ID], $tags: [ID], $sprint: ID, $parentTask: ID, $priority: Int, $deadline: DateTime,
-  $cover: String, $length: LengthInput) {
+  $cover: String, $length: LengthInput, $files: [ID]) {
   ediTask(id: $id, name: $name, project: $project, stateProject: $stateProject, users: $users,
     tags: $tags, sprint: $sprint, parentTask: $parentTask, priority: $priority,
-    deadline: $deadline, cover: $cover, length: $length) { ${TASK_FIELDS} }
+    deadline: $deadline, cover: $cover, length: $length, files: $files) { ${TASK_FIELDS} }
 }`;
 const DUPLICATE = `mutation DuplicateTask($id: ID, $task: ID!) {
   duplicateTask(id: $id, task: $task) { ${TASK_FIELDS} } }`;
@@ -176,6 +178,25 @@ describe("creating a task", () => {
     expect(task.completedAt).toEqual(expect.any(String));
   });
 
+  it("attaches the space's files and detaches those an edit leaves out", async () => {
+    const file = (name: string) => one("SELECT id FROM files WHERE name = ?", name);
+    const [mockup, guidelines] = [file("navigation-mockup.png"), file("brand-guidelines.pdf")];
+    const task = await ok(demo, SET_TASK, {
+      name: "With files",
+      project: ids.web,
+      files: [mockup],
+    });
+    expect(task.files).toEqual([{ id: mockup, task: { id: task.id } }]);
+    const edited = await ok(demo, EDI_TASK, { id: task.id, files: [guidelines] });
+    expect(edited.files).toEqual([{ id: guidelines, task: { id: task.id } }]);
+    expect(one("SELECT task_id FROM files WHERE id = ?", mockup)).toBeNull();
+    for (const other of [file("floor-plan.pdf"), file("sprint-notes.txt")]) {
+      expect(firstError(await demo.gql(EDI_TASK, { id: task.id, files: [other] }))).toBe(
+        "File not found",
+      );
+    }
+  });
+
   it.each([
     ["in another team's space", () => ({ project: ids.ops }), "Project not found"],
     ["in a space the caller is not in", () => ({ project: ids.marketing }), "Project not found"],
@@ -261,6 +282,7 @@ describe("editing a task", () => {
     const parent = await ok(demo, SET_TASK, {
       name: "Moving",
       project: ids.web,
+      users: [ids.sam],
       stateProject: stateOf(ids.web, "Review"),
       tags: [ids.design],
       sprint: ids.sprint,
@@ -279,6 +301,13 @@ describe("editing a task", () => {
       .prepare("SELECT project_id AS space, state_id AS state FROM tasks WHERE id = ?")
       .get(child.id);
     expect(stored).toEqual({ space: ids.marketing, state: stateOf(ids.marketing, "To Do") });
+    // sam, not in Marketing, stays assigned, and the next change of the list may keep him.
+    expect(moved.users).toEqual([expect.objectContaining({ id: ids.sam })]);
+    const reassigned = await ok(demo, EDI_TASK, { id: parent.id, users: [ids.sam, ids.alex] });
+    expect(reassigned.users).toHaveLength(2);
+    expect(firstError(await demo.gql(EDI_TASK, { id: parent.id, users: [ids.robin] }))).toBe(
+      "User not found",
+    );
   });
 
   it("refuses to move a subtask away from its parent", async () => {

@@ -45,6 +45,17 @@ function registeredMembers(db: Db, spaceId: string): string[] {
     .all(spaceId) as string[];
 }
 
+/** Invitees of a space who have not completed their account yet. */
+function pendingMembers(db: Db, spaceId: string): string[] {
+  return db
+    .prepare(
+      `SELECT pm.user_id FROM project_members pm JOIN users u ON u.id = pm.user_id
+       WHERE pm.project_id = ? AND u.is_auth = 0`,
+    )
+    .pluck()
+    .all(spaceId) as string[];
+}
+
 /**
  * Changes the fields sent. A new member list adds and removes registered
  * members; each new one must be an active, registered member of the team.
@@ -76,8 +87,12 @@ export function editSpace(
     db.prepare(`UPDATE projects SET ${sets.join(", ")} WHERE id = @id`).run(values);
 
     if (edit.users === undefined) return { added: [], removed: [] };
-    const wanted = [...new Set((edit.users ?? []).filter((id): id is string => !!id))];
     const current = registeredMembers(db, spaceId);
+    // Pending invitees listed with the members are kept as they are.
+    const pending = pendingMembers(db, spaceId);
+    const wanted = [...new Set((edit.users ?? []).filter((id): id is string => !!id))].filter(
+      (id) => !pending.includes(id),
+    );
     if (space.isPersonal === 1) {
       if (wanted.length !== 1 || wanted[0] !== space.ownerId) {
         throw new ServiceError("A personal space cannot be shared");

@@ -29,11 +29,27 @@ export function requireTags(db: Db, spaceId: string, tagIds: readonly string[]):
   return ids;
 }
 
-/** Assignees must belong to the task's space. */
-export function requireMembers(db: Db, spaceId: string, userIds: readonly string[]): string[] {
+/**
+ * Assignees must belong to the task's space. Those the task already has stay
+ * allowed: a task moved to another space keeps its assignees, and the next
+ * change of the list sends them again.
+ */
+export function requireMembers(
+  db: Db,
+  spaceId: string,
+  userIds: readonly string[],
+  taskId: string | null = null,
+): string[] {
   const ids = distinct(userIds);
-  const sql = `SELECT COUNT(*) FROM project_members WHERE project_id = ? AND user_id IN ${IDS}`;
-  if (countIn(db, sql, spaceId, ids) !== ids.length) throw notFound("User");
+  const sql = `SELECT COUNT(*) FROM (
+    SELECT user_id FROM project_members WHERE project_id = @space
+    UNION SELECT user_id FROM task_users WHERE task_id = @task)
+    WHERE user_id IN (SELECT value FROM json_each(@ids))`;
+  const found = db
+    .prepare(sql)
+    .pluck()
+    .get({ space: spaceId, task: taskId, ids: JSON.stringify(ids) });
+  if (found !== ids.length) throw notFound("User");
   return ids;
 }
 

@@ -335,7 +335,7 @@ export function editTask(db: Db, taskId: string, input: TaskInput, toSpace?: str
         "task_users",
         "user_id",
         taskId,
-        requireMembers(db, spaceId, ids(input.users)),
+        requireMembers(db, spaceId, ids(input.users), taskId),
       );
     }
     if (input.tags !== undefined) {
