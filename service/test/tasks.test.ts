@@ -35,6 +35,7 @@ const DEL_TASK = `mutation DelTask($task: ID!, $delSubtasks: Boolean) {
 const FOLLOW = `mutation FollowTask($task: ID!) { followTask(task: $task) { id followers { id } } }`;
 const UNFOLLOW = `mutation UnfollowTask($task: ID!) { unfollowTask(task: $task) { id followers { id } } }`;
 const GET_TASKS = `query GetTasks($project: ID) { getTasks(project: $project) { id project { id } } }`;
+const GET_TASK = `query GetTask($id: ID!) { getTask(id: $id) { id name } }`;
 const SUB_TASK = `subscription SubTask($team: ID!) { subTask(team: $team) { id name project { id } } }`;
 const EDI_PROJECT = `mutation EdiProject($id: ID!, $users: [ID]) {
   ediProject(id: $id, users: $users) { id users { id } } }`;
@@ -435,6 +436,20 @@ describe("reading tasks", () => {
       "Project not found",
     );
     expect(firstError(await demo.gql(GET_TASKS, { project: ids.ops }))).toBe("Project not found");
+  });
+
+  it("answers one task to a member of its space only", async () => {
+    expect((await demo.gql(GET_TASK, { id: ids.marketingTask })).data?.getTask).toEqual({
+      id: ids.marketingTask,
+      name: expect.any(String),
+    });
+    for (const [who, id] of [
+      [sam, ids.marketingTask],
+      [demo, ids.opsTask],
+      [robin, ids.marketingTask],
+    ] as const) {
+      expect(firstError(await who.gql(GET_TASK, { id }))).toBe("Task not found");
+    }
   });
 });
 

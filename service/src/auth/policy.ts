@@ -37,6 +37,7 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
 
   // Tasks, space edits, tags and lists, and their events.
   "Query.getTasks": "session",
+  "Query.getTask": "session",
   "Mutation.setTask": "session",
   "Mutation.ediTask": "session",
   "Mutation.duplicateTask": "session",

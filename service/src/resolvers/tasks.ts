@@ -19,6 +19,11 @@ function getTasks(_: unknown, args: { project?: string | null }, { db, access }:
   );
 }
 
+function getTask(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  access.spaceOfTask(args.id);
+  return readTask(db, access.viewer().userId, args.id);
+}
+
 /** The caller's view of the task after a write, and the event for everyone else. */
 function answer(
   { db, access, events }: ServiceContext,
@@ -114,7 +119,7 @@ const subTask = {
 };
 
 export const taskResolvers: RootResolvers = {
-  Query: { getTasks },
+  Query: { getTasks, getTask },
   Mutation: {
     setTask,
     ediTask,
