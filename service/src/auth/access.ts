@@ -8,6 +8,7 @@ import {
 } from "../domain/chats/chat-scope.js";
 import { placeOfMessage, type MessagePlace } from "../domain/chats/message-read.js";
 import { memberSpace, memberSpaceOfTask, type SpaceRef } from "../domain/spaces/spaces.js";
+import { tagSpace } from "../domain/tags/tag-edit.js";
 import { isActiveMember, type SharedItemOwner } from "../domain/teams/teams.js";
 import type { SessionState } from "./sessions.js";
 
@@ -105,6 +106,13 @@ export class Access {
     const chat = place && chatOfUser(this.db, place.scope, viewer.userId, teamId);
     if (!place || !chat) throw notFound("Message");
     return { place, chat };
+  /** The space of a tag or list the caller can see. */
+  spaceOfTag(tagId: string): SpaceRef {
+    const { viewer, teamId } = this.team();
+    const projectId = tagSpace(this.db, tagId);
+    const space = projectId ? memberSpace(this.db, projectId, viewer.userId) : null;
+    if (!space || space.teamId !== teamId) throw notFound("Tag");
+    return space;
   }
 
   /**

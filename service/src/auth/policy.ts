@@ -47,4 +47,20 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Subscription.subMessage": "session",
   "Subscription.subReaction": "session",
   "Subscription.subPrivat": "session",
+
+  // Tasks, space edits, tags and lists, and their events.
+  "Query.getTasks": "session",
+  "Query.getTask": "session",
+  "Mutation.setTask": "session",
+  "Mutation.ediTask": "session",
+  "Mutation.duplicateTask": "session",
+  "Mutation.delTask": "session",
+  "Mutation.followTask": "session",
+  "Mutation.unfollowTask": "session",
+  "Mutation.ediProject": "session",
+  "Mutation.delProject": "session",
+  "Mutation.ediTag": "session",
+  "Mutation.delTag": "session",
+  "Subscription.subTask": "session",
+  "Subscription.subProject": "session",
 };

@@ -96,6 +96,18 @@ export interface ServiceEvents extends Record<string, unknown> {
 export interface ChatEventScope {
   kind: "privat" | "project" | "task" | "meetingroom";
   id: string;
+  /** A task changed; keyed by the team of its space. */
+  task: { taskId: string };
+  /**
+   * A space changed; keyed by each user who should hear of it: its members and
+   * anyone just removed from it (`removed`). `gone` describes a deleted space.
+   */
+  project: {
+    projectId: string;
+    teamId: string;
+    removed: readonly string[];
+    gone?: { name: string };
+  };
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

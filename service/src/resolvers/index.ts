@@ -3,8 +3,10 @@ import { chatResolvers } from "./chats.js";
 import { integrationResolvers } from "./integrations.js";
 import { messageResolvers } from "./messages.js";
 import { sessionResolvers } from "./session.js";
+import { spaceEditResolvers } from "./space-edit.js";
 import { spaceResolvers } from "./spaces.js";
 import { tagResolvers } from "./tags.js";
+import { taskResolvers } from "./tasks.js";
 import { teamResolvers } from "./teams.js";
 import type { RootResolvers } from "./types.js";
 import { userResolvers } from "./users.js";
@@ -20,4 +22,6 @@ export const AREAS: readonly RootResolvers[] = [
   tagResolvers,
   integrationResolvers,
   messageResolvers,
+  taskResolvers,
+  spaceEditResolvers,
 ];

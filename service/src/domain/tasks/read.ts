@@ -1,0 +1,301 @@
+import type { Db } from "../../db/open.js";
+import type { UserRecord } from "../records.js";
+import { toMemberUser } from "../users/users.js";
+import type { StateRecord, TaskFileRecord, TaskRecord } from "./records.js";
+
+interface TaskRow {
+  id: string;
+  projectId: string;
+  projectName: string;
+  idCode: string | null;
+  name: string;
+  color: string;
+  cover: string | null;
+  description: string | null;
+  hasYjsState: number;
+  positionSection: number | null;
+  positionAsignee: number | null;
+  positionDuedate: number | null;
+  userPosition: number | null;
+  stateId: string | null;
+  stateValue: string | null;
+  statePosition: number | null;
+  stateIcon: number | null;
+  state: string | null;
+  priority: number | null;
+  deadline: string | null;
+  completedAt: string | null;
+  minutes: number | null;
+  hours: number | null;
+  days: number | null;
+  weeks: number | null;
+  recurrentFrequency: string | null;
+  recurrentAmount: number | null;
+  parentId: string | null;
+  parentName: string | null;
+  sprintId: string | null;
+  updated: string | null;
+  lastMessage: string | null;
+  unread: number;
+  createdAt: string;
+  updatedAt: string;
+}
+
+// Ids travel into SQL as one bound JSON array.
+const IDS = "(SELECT value FROM json_each(@ids))";
+
+/** Groups rows by task id, in the order the query gave them. */
+function byTask<R extends { taskId: string }, V>(rows: R[], map: (row: R) => V) {
+  const groups = new Map<string, V[]>();
+  for (const row of rows) {
+    const list = groups.get(row.taskId) ?? [];
+    list.push(map(row));
+    groups.set(row.taskId, list);
+  }
+  return groups;
+}
+
+type MemberRow = Parameters<typeof toMemberUser>[0] & { taskId: string };
+
+function people(db: Db, table: "task_users" | "task_followers", ids: string): MemberRow[] {
+  return db
+    .prepare(
+      `SELECT x.task_id AS taskId, u.id, u.email, u.firstname, u.lastname,
+         u.profile_img AS profileImg, u.is_auth AS isAuth
+       FROM ${table} x JOIN users u ON u.id = x.user_id
+       WHERE x.task_id IN ${IDS} ORDER BY u.id`,
+    )
+    .all({ ids }) as MemberRow[];
+}
+
+/** A task's person as `taskData` selects it. */
+function person(row: MemberRow): UserRecord {
+  const { id, firstname, lastname, profileImg } = toMemberUser(row);
+  return { id, firstname, lastname, profileImg };
+}
+
+interface FileRow {
+  taskId: string;
+  id: string;
+  name: string;
+  type: string | null;
+  shared: number;
+  size: number;
+  url: string | null;
+  base64: string | null;
+  duration: number | null;
+  location: string | null;
+  category: string | null;
+  folderId: string | null;
+  projectId: string | null;
+  privatId: string | null;
+  authorId: string | null;
+  firstname: string | null;
+  lastname: string | null;
+  profileImg: string | null;
+  createdAt: string;
+}
+
+function toFile(row: FileRow): TaskFileRecord {
+  const ref = (id: string | null) => (id ? { id } : null);
+  return {
+    id: row.id,
+    name: row.name,
+    type: row.type,
+    shared: row.shared === 1,
+    size: row.size,
+    url: row.url,
+    base64: row.base64,
+    duration: row.duration,
+    location: row.location,
+    category: row.category,
+    folder: ref(row.folderId),
+    author: row.authorId
+      ? {
+          id: row.authorId,
+          firstname: row.firstname ?? "",
+          lastname: row.lastname ?? "",
+          profileImg: row.profileImg,
+        }
+      : null,
+    project: ref(row.projectId),
+    privat: ref(row.privatId),
+    task: { id: row.taskId },
+    createdAt: row.createdAt,
+  };
+}
+
+/**
+ * Full task records (`taskData`) as one user sees them: `updated`, `unread`
+ * and `lastMessage` describe that user's view of the task's chat. Unknown ids
+ * are skipped; the order of `ids` is kept. Callers check access first.
+ */
+export function readTasks(db: Db, viewerId: string, taskIds: readonly string[]): TaskRecord[] {
+  if (taskIds.length === 0) return [];
+  const ids = JSON.stringify(taskIds);
+  const rows = db
+    .prepare(
+      `SELECT t.id, t.project_id AS projectId, p.name AS projectName, t.id_code AS idCode, t.name,
+         t.color, t.cover, t.description, t.has_yjs_state AS hasYjsState,
+         t.position_section AS positionSection, t.position_asignee AS positionAsignee,
+         t.position_duedate AS positionDuedate, t.user_position AS userPosition,
+         s.id AS stateId, s.value AS stateValue, s.position AS statePosition, s.icon AS stateIcon,
+         t.state, t.priority, t.deadline, t.completed_at AS completedAt,
+         t.length_minutes AS minutes, t.length_hours AS hours, t.length_days AS days,
+         t.length_weeks AS weeks, t.recurrent_frequency AS recurrentFrequency,
+         t.recurrent_amount AS recurrentAmount, pt.id AS parentId, pt.name AS parentName,
+         t.sprint_id AS sprintId, r.updated,
+         (SELECT MAX(m.created_at) FROM messages m
+            WHERE m.task_id = t.id AND m.deleted = 0) AS lastMessage,
+         (SELECT COUNT(*) FROM messages m
+            WHERE m.task_id = t.id AND m.deleted = 0
+              AND (m.author_id IS NULL OR m.author_id <> @viewer)
+              AND (r.updated IS NULL OR m.created_at > r.updated)) AS unread,
+         t.created_at AS createdAt, t.updated_at AS updatedAt
+       FROM tasks t
+       JOIN projects p ON p.id = t.project_id
+       LEFT JOIN task_states s ON s.id = t.state_id
+       LEFT JOIN tasks pt ON pt.id = t.parent_task_id
+       LEFT JOIN task_reads r ON r.task_id = t.id AND r.user_id = @viewer
+       WHERE t.id IN ${IDS}`,
+    )
+    .all({ ids, viewer: viewerId }) as TaskRow[];
+
+  const tags = byTask(
+    db
+      .prepare(
+        `SELECT tt.task_id AS taskId, tt.tag_id AS id FROM task_tags tt
+         JOIN tags g ON g.id = tt.tag_id WHERE tt.task_id IN ${IDS} ORDER BY g.created_at, g.id`,
+      )
+      .all({ ids }) as { taskId: string; id: string }[],
+    ({ id }) => ({ id }),
+  );
+  const assignees = byTask(people(db, "task_users", ids), person);
+  // Assignees always follow their tasks.
+  const followers = byTask(
+    [...people(db, "task_followers", ids), ...people(db, "task_users", ids)].sort((a, b) =>
+      a.id < b.id ? -1 : a.id > b.id ? 1 : 0,
+    ),
+    (row) => row,
+  );
+  const files = byTask(
+    db
+      .prepare(
+        `SELECT f.task_id AS taskId, f.id, f.name, f.type, f.shared, f.size, f.url, f.base64,
+           f.duration, f.location, f.category, f.folder_id AS folderId, f.project_id AS projectId,
+           f.privat_id AS privatId, u.id AS authorId, u.firstname, u.lastname,
+           u.profile_img AS profileImg, f.created_at AS createdAt
+         FROM files f LEFT JOIN users u ON u.id = f.author_id
+         WHERE f.task_id IN ${IDS} ORDER BY f.created_at DESC, f.id`,
+      )
+      .all({ ids }) as FileRow[],
+    toFile,
+  );
+
+  const found = new Map(
+    rows.map((row) => {
+      const seen = new Set<string>();
+      const taskFollowers = (followers.get(row.id) ?? [])
+        .filter((f) => !seen.has(f.id) && seen.add(f.id))
+        .map(person);
+      return [row.id, toTask(row, { tags, assignees, files }, taskFollowers)] as const;
+    }),
+  );
+  return taskIds.flatMap((id) => {
+    const task = found.get(id);
+    return task ? [task] : [];
+  });
+}
+
+function toTask(
+  row: TaskRow,
+  related: {
+    tags: Map<string, { id: string }[]>;
+    assignees: Map<string, UserRecord[]>;
+    files: Map<string, TaskFileRecord[]>;
+  },
+  followers: UserRecord[],
+): TaskRecord {
+  const stateProject: StateRecord | null =
+    row.stateId === null
+      ? null
+      : {
+          id: row.stateId,
+          value: row.stateValue ?? "",
+          position: row.statePosition ?? 0,
+          icon: row.stateIcon ?? 1,
+        };
+  return {
+    id: row.id,
+    idCode: row.idCode,
+    name: row.name,
+    letter: Array.from(row.name).slice(0, 2).join(""),
+    logo: null,
+    hasYjsState: row.hasYjsState === 1,
+    route: `/${row.projectId}/tasks?t=${row.id}`,
+    color: row.color,
+    cover: row.cover,
+    description: row.description,
+    positionSection: row.positionSection,
+    positionAsignee: row.positionAsignee,
+    positionDuedate: row.positionDuedate,
+    userPosition: row.userPosition,
+    stateProject,
+    state: row.state,
+    priority: row.priority,
+    deadline: row.deadline,
+    completedAt: row.completedAt,
+    length: {
+      minutes: row.minutes ?? 0,
+      hours: row.hours ?? 0,
+      days: row.days ?? 0,
+      weeks: row.weeks ?? 0,
+    },
+    recurrentFrequency: row.recurrentFrequency,
+    recurrentAmount: row.recurrentAmount,
+    parentTask: row.parentId ? { id: row.parentId, name: row.parentName ?? "" } : null,
+    sprint: row.sprintId ? { id: row.sprintId } : null,
+    tags: related.tags.get(row.id) ?? [],
+    users: related.assignees.get(row.id) ?? [],
+    followers,
+    project: { id: row.projectId, name: row.projectName },
+    files: related.files.get(row.id) ?? [],
+    // Time entries and GitHub links are not stored yet.
+    trackingTimes: [],
+    totalTrackedTime: 0,
+    githubLinks: [],
+    updated: row.updated,
+    unread: row.unread,
+    lastMessage: row.lastMessage,
+    updatedAt: row.updatedAt,
+    createdAt: row.createdAt,
+  };
+}
+
+export function readTask(db: Db, viewerId: string, taskId: string): TaskRecord | null {
+  return readTasks(db, viewerId, [taskId])[0] ?? null;
+}
+
+/**
+ * Ids of the tasks of the spaces a user belongs to in a team (one space when
+ * given), oldest first.
+ */
+export function taskIdsVisibleTo(
+  db: Db,
+  options: { userId: string; teamId: string; projectId?: string },
+): string[] {
+  return db
+    .prepare(
+      `SELECT t.id FROM tasks t
+       JOIN projects p ON p.id = t.project_id AND p.team_id = @team
+       JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = @user
+       WHERE @project IS NULL OR p.id = @project
+       ORDER BY t.created_at, t.id`,
+    )
+    .pluck()
+    .all({
+      team: options.teamId,
+      user: options.userId,
+      project: options.projectId ?? null,
+    }) as string[];
+}

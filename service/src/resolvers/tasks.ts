@@ -1,0 +1,132 @@
+import { sessionAlive } from "../auth/sessions.js";
+import type { ServiceContext } from "../context.js";
+import { notFound } from "../errors.js";
+import { isActiveMember } from "../domain/teams/teams.js";
+import { personalSpaceOf } from "../domain/spaces/space-edit.js";
+import { publishTaskChanges, seesTask } from "../domain/tasks/events.js";
+import { deleteTask, duplicateTask, follow } from "../domain/tasks/lifecycle.js";
+import { readTask, readTasks, taskIdsVisibleTo } from "../domain/tasks/read.js";
+import { createTask, editTask, type TaskInput } from "../domain/tasks/write.js";
+import type { RootResolvers } from "./types.js";
+
+function getTasks(_: unknown, args: { project?: string | null }, { db, access }: ServiceContext) {
+  const { viewer, teamId } = access.team();
+  const projectId = args.project ? access.space(args.project).id : undefined;
+  return readTasks(
+    db,
+    viewer.userId,
+    taskIdsVisibleTo(db, { userId: viewer.userId, teamId, projectId }),
+  );
+}
+
+function getTask(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  access.spaceOfTask(args.id);
+  return readTask(db, access.viewer().userId, args.id);
+}
+
+/** The caller's view of the task after a write, and the event for everyone else. */
+function answer(
+  { db, access, events }: ServiceContext,
+  taskId: string,
+  changed: Iterable<string> = [taskId],
+) {
+  publishTaskChanges(db, events, changed);
+  return readTask(db, access.viewer().userId, taskId);
+}
+
+function setTask(
+  _: unknown,
+  args: TaskInput & { id?: string | null; name: string; project?: string | null },
+  context: ServiceContext,
+) {
+  const { db, access } = context;
+  const { viewer, teamId } = access.team();
+  const { id, project, ...input } = args;
+  // A subtask goes to its parent's space; a task without a space to the caller's own.
+  const spaceId = project
+    ? access.space(project).id
+    : input.parentTask
+      ? access.spaceOfTask(input.parentTask).id
+      : personalSpaceOf(db, viewer.userId, teamId);
+  if (!spaceId) throw notFound("Project");
+  const taskId = createTask(db, { id, spaceId, authorId: viewer.userId, input });
+  return answer(context, taskId);
+}
+
+function ediTask(
+  _: unknown,
+  args: TaskInput & { id: string; project?: string | null; newproject?: string | null },
+  context: ServiceContext,
+) {
+  const { db, access } = context;
+  const { id, project, newproject, ...input } = args;
+  const current = access.spaceOfTask(id);
+  const target = project ?? newproject;
+  const toSpace = target && target !== current.id ? access.space(target).id : undefined;
+  return answer(context, id, editTask(db, id, input, toSpace));
+}
+
+function duplicate(
+  _: unknown,
+  args: { id?: string | null; task: string },
+  context: ServiceContext,
+) {
+  const { db, access } = context;
+  access.spaceOfTask(args.task);
+  const copyId = duplicateTask(db, args.task, { id: args.id, authorId: access.viewer().userId });
+  return answer(context, copyId);
+}
+
+function delTask(
+  _: unknown,
+  args: { task: string; delSubtasks?: boolean | null },
+  { db, access, events }: ServiceContext,
+) {
+  access.spaceOfTask(args.task);
+  const deleted = deleteTask(db, args.task, args.delSubtasks === true);
+  // Subtasks kept are top-level tasks now; the others' deletion shows on the next read.
+  publishTaskChanges(db, events, deleted.detached);
+  return { id: deleted.id, parentTask: deleted.parentTask };
+}
+
+function following(value: boolean) {
+  return (_: unknown, args: { task: string }, context: ServiceContext) => {
+    const { db, access } = context;
+    access.spaceOfTask(args.task);
+    follow(db, args.task, access.viewer().userId, value);
+    return answer(context, args.task);
+  };
+}
+
+const subTask = {
+  subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
+    const viewer = access.viewer();
+    const teamId = access.memberTeam(args.team);
+    // Re-checked per event: the subscriber may have signed out, or left the
+    // task's space since subscribing.
+    return events.subscribe(
+      "task",
+      teamId,
+      (event) =>
+        sessionAlive(db, viewer.sessionId) &&
+        isActiveMember(db, teamId, viewer.userId) &&
+        seesTask(db, viewer.userId, teamId, event.taskId),
+    );
+  },
+  resolve(event: { taskId: string }, _args: { team: string }, { db, access }: ServiceContext) {
+    return readTask(db, access.viewer().userId, event.taskId);
+  },
+};
+
+export const taskResolvers: RootResolvers = {
+  Query: { getTasks, getTask },
+  Mutation: {
+    setTask,
+    ediTask,
+    duplicateTask: duplicate,
+    delTask,
+    followTask: following(true),
+    unfollowTask: following(false),
+  },
+  Subscription: { subTask },
+};

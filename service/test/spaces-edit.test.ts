@@ -1,0 +1,360 @@
+import Database from "better-sqlite3";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { newId } from "../src/domain/ids.js";
+import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { liveSockets, whenListening, type Live } from "./helpers/live.js";
+import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+
+const PROJECT_FIELDS = `id name logo color isPersonal position unread updated lastMessage createdAt
+  users { id email isAuth }`;
+const EDI_PROJECT = `mutation EdiProject($id: ID!, $name: String, $description: String,
+  $logo: String, $newusers: [Employee], $users: [ID], $type: String) {
+  ediProject(id: $id, name: $name, description: $description, logo: $logo, newusers: $newusers,
+    users: $users, type: $type) { ${PROJECT_FIELDS} }
+}`;
+const DEL_PROJECT = `mutation DelProject($project: ID!) { delProject(project: $project) { id } }`;
+const SET_PROJECT_SQL = "SELECT id FROM projects WHERE name = ?";
+const GET_PROJECTS = `query { getProjects { id } }`;
+const EDI_TAG = `mutation EdiTag($id: ID!, $name: String, $isSprint: Boolean, $color: String, $tasks: [ID]) {
+  ediTag(id: $id, name: $name, isSprint: $isSprint, color: $color, tasks: $tasks) {
+    id name color isSprint tasks { id } project { id } }
+}`;
+const DEL_TAG = `mutation DelTag($id: ID!) { delTag(id: $id) { id name color isSprint } }`;
+const SUB_PROJECT = `subscription SubProject { subProject { id name users { id } } }`;
+
+type Space = { id: string; name: string; users: { id: string; isAuth?: boolean }[] } & Record<
+  string,
+  unknown
+>;
+
+let service: TestService;
+let demo: TestClient;
+let alex: TestClient;
+let sam: TestClient;
+let robin: TestClient;
+const ids: Record<string, string> = {};
+
+const one = (sql: string, ...params: unknown[]) =>
+  service
+    .inspect()
+    .prepare(sql)
+    .pluck()
+    .get(...params) as string;
+const memberIds = (space: Space) => space.users.map((user) => user.id).sort();
+
+async function ok<T = Space>(
+  client: TestClient,
+  query: string,
+  variables: Record<string, unknown>,
+) {
+  const answer = await client.gql(query, variables);
+  expect(answer.errors).toBeUndefined();
+  return Object.values(answer.data ?? {})[0] as T;
+}
+
+async function spacesOf(client: TestClient): Promise<string[]> {
+  const answer = await client.gql<{ getProjects: { id: string }[] }>(GET_PROJECTS);
+  return answer.data!.getProjects.map((space) => space.id);
+}
+
+/** A fresh shared space (created beside the service: creating spaces is not this file's subject) of the demo team with these members. */
+function newSpace(name: string, members: string[]): string {
+  const db = new Database(service.inspect().name);
+  const id = newId();
+  const now = new Date().toISOString();
+  db.prepare(
+    `INSERT INTO projects (id, team_id, name, color, is_personal, created_at, updated_at)
+     VALUES (?, ?, ?, '#4F46E5', 0, ?, ?)`,
+  ).run(id, ids.demoTeam, name, now, now);
+  for (const member of members) {
+    db.prepare(
+      "INSERT INTO project_members (project_id, user_id, created_at) VALUES (?, ?, ?)",
+    ).run(id, member, now);
+  }
+  db.close();
+  return id;
+}
+
+beforeAll(async () => {
+  service = await startTestService({ file: true });
+  [demo, alex, sam, robin] = await Promise.all(
+    [EMAILS.demo, EMAILS.alex, EMAILS.sam, EMAILS.robin].map((email) =>
+      signedIn(service.api, email, DEMO_PASSWORD),
+    ),
+  );
+  const user = (email: string) => one("SELECT id FROM users WHERE email = ?", email);
+  Object.assign(ids, {
+    web: one(SET_PROJECT_SQL, "Website Relaunch"),
+    marketing: one(SET_PROJECT_SQL, "Marketing"),
+    ops: one(SET_PROJECT_SQL, "Northwind Ops"),
+    demoTeam: one("SELECT id FROM teams WHERE url = 'demo'"),
+    demo: user(EMAILS.demo),
+    alex: user(EMAILS.alex),
+    sam: user(EMAILS.sam),
+    robin: user(EMAILS.robin),
+    design: one("SELECT id FROM tags WHERE name = 'Design'"),
+    bug: one("SELECT id FROM tags WHERE name = 'Bug'"),
+    sprint: one("SELECT id FROM tags WHERE name = 'Sprint 1'"),
+    content: one("SELECT id FROM tags WHERE name = 'Content'"),
+    facilities: one("SELECT id FROM tags WHERE name = 'Facilities'"),
+    copyTask: one("SELECT id FROM tasks WHERE name = 'Draft the new homepage copy'"),
+    navTask: one("SELECT id FROM tasks WHERE name = 'Design the navigation'"),
+    newsletter: one("SELECT id FROM tasks WHERE name = 'Plan the launch newsletter'"),
+  });
+  ids.demoPersonal = one(
+    "SELECT id FROM projects WHERE owner_id = ? AND team_id = ?",
+    ids.demo,
+    ids.demoTeam,
+  );
+});
+afterAll(() => service.close());
+
+describe("editing a space", () => {
+  it("changes only the fields sent; an empty logo removes it", async () => {
+    const before = await ok(alex, EDI_PROJECT, { id: ids.web, logo: "data:image/png;base64,AA==" });
+    expect(before.logo).toBe("data:image/png;base64,AA==");
+    const renamed = await ok(alex, EDI_PROJECT, { id: ids.web, name: "  Website 2.0 " });
+    expect(renamed).toMatchObject({ name: "Website 2.0", logo: "data:image/png;base64,AA==" });
+    expect(renamed.color).toBe(before.color);
+    expect(memberIds(renamed)).toEqual(memberIds(before));
+    expect(one("SELECT description FROM projects WHERE id = ?", ids.web)).toBe(
+      "The new public website, from copy to launch.",
+    );
+    expect((await ok(alex, EDI_PROJECT, { id: ids.web, logo: "" })).logo).toBeNull();
+  });
+
+  it("adds and removes registered members from the full list, keeping pending invitees", async () => {
+    const space = newSpace("Crew", [ids.demo, ids.alex]);
+    const invited = await ok(demo, EDI_PROJECT, {
+      id: space,
+      newusers: [{ email: "new.person@example.com" }],
+    });
+    const pending = invited.users.find((user) => user.isAuth === false);
+    expect(pending).toMatchObject({ email: "new.person@example.com" });
+
+    // The edit dialog lists pending invitees with the members; both forms keep them.
+    for (const users of [
+      [ids.demo, ids.sam],
+      [ids.demo, ids.sam, pending!.id],
+    ]) {
+      const edited = await ok(demo, EDI_PROJECT, { id: space, users });
+      expect(memberIds(edited)).toEqual([ids.demo, ids.sam, pending!.id].sort());
+    }
+    expect(await spacesOf(sam)).toContain(space);
+    expect(await spacesOf(alex)).not.toContain(space);
+  });
+
+  it.each([
+    [
+      "another team's space",
+      () => demo,
+      () => ({ id: ids.ops, name: "Mine" }),
+      "Project not found",
+    ],
+    [
+      "a space the caller is not in",
+      () => sam,
+      () => ({ id: ids.marketing, name: "Mine" }),
+      "Project not found",
+    ],
+    [
+      "a member from another team",
+      () => demo,
+      () => ({ id: ids.marketing, users: [ids.demo, ids.robin] }),
+      "User not found",
+    ],
+    [
+      "an empty member list",
+      () => demo,
+      () => ({ id: ids.marketing, users: [] }),
+      "A space needs at least one member",
+    ],
+    [
+      "sharing a personal space",
+      () => demo,
+      () => ({ id: ids.demoPersonal, users: [ids.demo, ids.alex] }),
+      "A personal space cannot be shared",
+    ],
+    [
+      "inviting into a personal space",
+      () => demo,
+      () => ({ id: ids.demoPersonal, newusers: [{ email: "x@example.com" }] }),
+      "A personal space cannot be shared",
+    ],
+    [
+      "an invalid address",
+      () => demo,
+      () => ({ id: ids.marketing, newusers: [{ email: "nope" }] }),
+      "Email invalid",
+    ],
+    [
+      "an empty name",
+      () => demo,
+      () => ({ id: ids.marketing, name: " " }),
+      "Space name cannot be empty",
+    ],
+  ])("refuses %s", async (_what, who, vars, message) => {
+    const before = service.inspect().prepare("SELECT COUNT(*) FROM project_members").pluck().get();
+    expect(firstError(await who().gql(EDI_PROJECT, vars()))).toBe(message);
+    expect(service.inspect().prepare("SELECT COUNT(*) FROM project_members").pluck().get()).toBe(
+      before,
+    );
+    expect(one("SELECT name FROM projects WHERE id = ?", ids.marketing)).toBe("Marketing");
+  });
+});
+
+describe("leaving a space", () => {
+  it("removes only the caller; the last member's leaving deletes the space", async () => {
+    const space = newSpace("Short-lived", [ids.demo, ids.alex]);
+    expect(await ok(alex, DEL_PROJECT, { project: space })).toEqual({ id: space });
+    expect(await spacesOf(alex)).not.toContain(space);
+    expect(await spacesOf(demo)).toContain(space);
+    await ok(demo, DEL_PROJECT, { project: space });
+    expect(one("SELECT COUNT(*) FROM projects WHERE id = ?", space)).toBe(0);
+  });
+
+  it.each([
+    [
+      "the personal space",
+      () => demo,
+      () => ids.demoPersonal,
+      "Your personal space cannot be left",
+    ],
+    ["another team's space", () => demo, () => ids.ops, "Project not found"],
+    ["a space the caller is not in", () => sam, () => ids.marketing, "Project not found"],
+  ])("refuses %s", async (_what, who, project, message) => {
+    expect(firstError(await who().gql(DEL_PROJECT, { project: project() }))).toBe(message);
+    expect(one("SELECT COUNT(*) FROM projects WHERE id = ?", project())).toBe(1);
+  });
+});
+
+describe("editing and deleting tags", () => {
+  it("renames a list and sets exactly the tasks it holds", async () => {
+    const list = await ok<Record<string, unknown>>(demo, EDI_TAG, {
+      id: ids.sprint,
+      name: "Sprint 1b",
+      tasks: [ids.copyTask, ids.navTask],
+    });
+    expect(list).toEqual({
+      id: ids.sprint,
+      name: "Sprint 1b",
+      color: "#0EA5E9",
+      isSprint: true,
+      tasks: expect.arrayContaining([{ id: ids.copyTask }, { id: ids.navTask }]),
+      project: { id: ids.web },
+    });
+    expect(one("SELECT COUNT(*) FROM tasks WHERE sprint_id = ?", ids.sprint)).toBe(2);
+  });
+
+  it("sets the tasks of a tag without touching their other tags", async () => {
+    const tag = await ok<{ tasks: { id: string }[] }>(demo, EDI_TAG, {
+      id: ids.bug,
+      tasks: [ids.navTask],
+      color: "#112233",
+    });
+    expect(tag.tasks).toEqual([{ id: ids.navTask }]);
+    expect(
+      one(
+        "SELECT COUNT(*) FROM task_tags WHERE task_id = ? AND tag_id = ?",
+        ids.navTask,
+        ids.design,
+      ),
+    ).toBe(1);
+  });
+
+  it.each([
+    ["another team's tag", () => demo, () => ({ id: ids.facilities, name: "x" }), "Tag not found"],
+    [
+      "a tag of a space the caller is not in",
+      () => sam,
+      () => ({ id: ids.content, name: "x" }),
+      "Tag not found",
+    ],
+    [
+      "tasks of another space",
+      () => demo,
+      () => ({ id: ids.design, tasks: [ids.newsletter] }),
+      "Task not found",
+    ],
+    [
+      "a tag with tasks becoming a list",
+      () => demo,
+      () => ({ id: ids.design, isSprint: true }),
+      "Only a tag without tasks can become a list, or a list a tag",
+    ],
+    ["an empty name", () => demo, () => ({ id: ids.design, name: "" }), "Tag name cannot be empty"],
+  ])("refuses %s", async (_what, who, vars, message) => {
+    expect(firstError(await who().gql(EDI_TAG, vars()))).toBe(message);
+    expect(one("SELECT COUNT(*) FROM tags WHERE name = 'x'")).toBe(0);
+  });
+
+  it("deletes a tag, answering it as it was, and its tasks lose it", async () => {
+    expect(firstError(await sam.gql(DEL_TAG, { id: ids.content }))).toBe("Tag not found");
+    expect(firstError(await demo.gql(DEL_TAG, { id: ids.facilities }))).toBe("Tag not found");
+    expect(await ok<Record<string, unknown>>(demo, DEL_TAG, { id: ids.content })).toEqual({
+      id: ids.content,
+      name: "Content",
+      color: "#14B8A6",
+      isSprint: false,
+    });
+    expect(one("SELECT COUNT(*) FROM task_tags WHERE tag_id = ?", ids.content)).toBe(0);
+    expect(one("SELECT COUNT(*) FROM tasks WHERE id = ?", ids.newsletter)).toBe(1);
+  });
+});
+
+describe("space events", () => {
+  let sockets: ReturnType<typeof liveSockets>;
+  beforeAll(() => {
+    sockets = liveSockets(service.api);
+  });
+  afterAll(() => sockets.closeAll());
+
+  const next = async (sub: Live) => {
+    const result = await sub.next();
+    expect(result.errors).toBeUndefined();
+    return result.data?.subProject as Space;
+  };
+
+  it("reach the space's members and the writer's other session; a removed member hears of the removal and nothing after", async () => {
+    const space = newSpace("Events", [ids.demo, ids.alex, ids.sam]);
+    const demoElsewhere = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
+    const subs = {
+      demo: sockets.subscribe(demoElsewhere, SUB_PROJECT),
+      alex: sockets.subscribe(alex, SUB_PROJECT),
+      sam: sockets.subscribe(sam, SUB_PROJECT),
+      robin: sockets.subscribe(robin, SUB_PROJECT),
+    };
+    let round = 0;
+    await whenListening([subs.demo, subs.alex, subs.sam], () =>
+      ok(demo, EDI_PROJECT, { id: space, name: `Events ${++round}` }),
+    );
+    await whenListening([subs.robin], () =>
+      ok(robin, EDI_PROJECT, { id: ids.ops, name: `Ops ${++round}` }),
+    );
+
+    await ok(demo, EDI_PROJECT, { id: space, users: [ids.demo, ids.alex] });
+    await ok(demo, EDI_PROJECT, { id: space, name: "Without sam" });
+    await ok(sam, EDI_PROJECT, { id: ids.web, name: "Web, by sam" });
+    await ok(robin, EDI_PROJECT, { id: ids.ops, name: "Ops, by robin" });
+
+    const removal = await next(subs.sam);
+    expect(removal.id).toBe(space);
+    expect(memberIds(removal)).toEqual([ids.demo, ids.alex].sort());
+    expect((await next(subs.sam)).name).toBe("Web, by sam");
+    for (const sub of [subs.demo, subs.alex]) {
+      expect(memberIds(await next(sub))).toEqual([ids.demo, ids.alex].sort());
+      expect((await next(sub)).name).toBe("Without sam");
+      expect((await next(sub)).name).toBe("Web, by sam");
+    }
+    // robin is in none of these spaces: his next event is his own space's.
+    expect((await next(subs.robin)).name).toBe("Ops, by robin");
+
+    // The last member leaving deletes the space; their other session hears it is gone.
+    await ok(alex, DEL_PROJECT, { project: space });
+    expect(memberIds(await next(subs.alex))).toEqual([ids.demo]);
+    expect(memberIds(await next(subs.demo))).toEqual([ids.demo]);
+    await ok(demo, DEL_PROJECT, { project: space });
+    expect(await next(subs.demo)).toMatchObject({ id: space, users: [] });
+    for (const sub of Object.values(subs)) sub.dispose();
+  });
+});
