@@ -84,6 +84,13 @@ export class PubSub<Events extends Record<string, unknown>> {
 export interface ServiceEvents extends Record<string, unknown> {
   /** A user's record changed; keyed by each team the user belongs to. */
   user: { userId: string };
+
+  // Folders, files and docs: keyed by their team. Events: keyed by each user
+  // they concern (author and participants).
+  folder: { folderId: string };
+  file: { fileId: string };
+  doc: { docId: string };
+  event: { eventId: string };
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

@@ -1,5 +1,7 @@
 import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
+import { eventResolvers } from "./events.js";
+import { placeResolvers } from "./places.js";
 import { sessionResolvers } from "./session.js";
 import { spaceResolvers } from "./spaces.js";
 import { tagResolvers } from "./tags.js";
@@ -16,4 +18,6 @@ export const AREAS: readonly RootResolvers[] = [
   spaceResolvers,
   chatResolvers,
   tagResolvers,
+  placeResolvers,
+  eventResolvers,
 ];

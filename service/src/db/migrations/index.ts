@@ -2,6 +2,12 @@ import type { Migration } from "../migrate.js";
 import { initialSchema } from "./0001-initial.js";
 import { accessTokenRotation } from "./0002-access-token-rotation.js";
 import { accountEntry } from "./0003-account-entry.js";
+import { placesFileCode } from "./0004-places-file-code.js";
 
 /** Every schema change, oldest first. Never edit an applied one: add a new one. */
-export const MIGRATIONS: readonly Migration[] = [initialSchema, accessTokenRotation, accountEntry];
+export const MIGRATIONS: readonly Migration[] = [
+  initialSchema,
+  accessTokenRotation,
+  accountEntry,
+  placesFileCode,
+];
