@@ -10,6 +10,17 @@ import { placeOfMessage, type MessagePlace } from "../domain/chats/message-read.
 import { memberSpace, memberSpaceOfTask, type SpaceRef } from "../domain/spaces/spaces.js";
 import { tagSpace } from "../domain/tags/tag-edit.js";
 import { isActiveMember, type SharedItemOwner } from "../domain/teams/teams.js";
+import { visibleEvent, type EventRef } from "../domain/events/events.js";
+import {
+  inPrivat,
+  visibleDoc,
+  visibleFile,
+  visibleFolder,
+  type DocRef,
+  type FileRef,
+  type FolderRef,
+} from "../domain/places/visibility.js";
+import { roomOfTeam } from "../domain/chats/meetingrooms.js";
 import type { SessionState } from "./sessions.js";
 
 /** The signed-in caller: who they are and the team they are working in. */
@@ -124,5 +135,51 @@ export class Access {
     if (owner.shared) return owner.teamId;
     const viewer = this.optionalViewer();
     return viewer && isActiveMember(this.db, owner.teamId, viewer.userId) ? owner.teamId : null;
+  }
+
+  // Folders, files and docs: members of their space (a file of a private chat:
+  // members of the chat) in the caller's current team. Events: their author
+  // and participants, in the event's team.
+
+  folder(folderId: string): FolderRef {
+    const { viewer, teamId } = this.team();
+    const folder = visibleFolder(this.db, folderId, viewer.userId, teamId);
+    if (!folder) throw notFound("Folder");
+    return folder;
+  }
+
+  file(fileId: string): FileRef {
+    const { viewer, teamId } = this.team();
+    const file = visibleFile(this.db, fileId, viewer.userId, teamId);
+    if (!file) throw notFound("File");
+    return file;
+  }
+
+  doc(docId: string): DocRef {
+    const { viewer, teamId } = this.team();
+    const doc = visibleDoc(this.db, docId, viewer.userId, teamId);
+    if (!doc) throw notFound("Doc");
+    return doc;
+  }
+
+  /** A private chat of the current team that the caller is in. */
+  privat(privatId: string): string {
+    const { viewer, teamId } = this.team();
+    if (!inPrivat(this.db, privatId, viewer.userId, teamId)) throw notFound("Privat");
+    return privatId;
+  }
+
+  /** A meeting room of the current team. */
+  meetingroom(roomId: string): string {
+    const { viewer, teamId } = this.team();
+    if (!roomOfTeam(this.db, roomId, teamId, viewer.userId)) throw notFound("Meetingroom");
+    return roomId;
+  }
+
+  event(eventId: string): EventRef {
+    const { viewer, teamId } = this.team();
+    const event = visibleEvent(this.db, eventId, viewer.userId, teamId);
+    if (!event) throw notFound("Event");
+    return event;
   }
 }

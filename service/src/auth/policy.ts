@@ -63,4 +63,21 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Mutation.delTag": "session",
   "Subscription.subTask": "session",
   "Subscription.subProject": "session",
+
+  // Folders, files, docs and events.
+  "Query.getFolder": "session",
+  "Query.getWall": "session",
+  "Mutation.setFolder": "session",
+  "Mutation.setFile": "session",
+  "Mutation.ediFile": "session",
+  "Mutation.delFile": "session",
+  "Mutation.setWorkspace": "session",
+  "Mutation.updateWall": "session",
+  "Mutation.delWorkspace": "session",
+  "Mutation.setEvent": "session",
+  "Mutation.ediEvent": "session",
+  "Subscription.subFolder": "session",
+  "Subscription.subFile": "session",
+  "Subscription.subDoc": "session",
+  "Subscription.subEvent": "session",
 };

@@ -108,6 +108,13 @@ export interface ChatEventScope {
     removed: readonly string[];
     gone?: { name: string };
   };
+
+  // Folders, files and docs: keyed by their team. Events: keyed by each user
+  // they concern (author and participants).
+  folder: { folderId: string };
+  file: { fileId: string };
+  doc: { docId: string };
+  event: { eventId: string };
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

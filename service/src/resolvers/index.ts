@@ -2,6 +2,8 @@ import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
 import { integrationResolvers } from "./integrations.js";
 import { messageResolvers } from "./messages.js";
+import { eventResolvers } from "./events.js";
+import { placeResolvers } from "./places.js";
 import { sessionResolvers } from "./session.js";
 import { spaceEditResolvers } from "./space-edit.js";
 import { spaceResolvers } from "./spaces.js";
@@ -24,4 +26,6 @@ export const AREAS: readonly RootResolvers[] = [
   messageResolvers,
   taskResolvers,
   spaceEditResolvers,
+  placeResolvers,
+  eventResolvers,
 ];

@@ -1,0 +1,311 @@
+import type { Access } from "../auth/access.js";
+import { sessionAlive } from "../auth/sessions.js";
+import type { ServiceContext } from "../context.js";
+import type { Db } from "../db/open.js";
+import { createDoc, deleteDoc, docRecord, updateDoc } from "../domain/places/docs.js";
+import {
+  createFile,
+  deleteFile,
+  editFile,
+  fileRecord,
+  type FilePlace,
+} from "../domain/places/files.js";
+import { createFolder, folderRecord } from "../domain/places/folders.js";
+import {
+  personalSpace,
+  visibleDoc,
+  visibleFile,
+  visibleFolder,
+} from "../domain/places/visibility.js";
+import { isActiveMember } from "../domain/teams/teams.js";
+import { ServiceError, notFound } from "../errors.js";
+import type { ServiceEvents } from "../realtime/pubsub.js";
+import type { RootResolvers, SubscriptionField } from "./types.js";
+
+type Kind = "files" | "docs";
+
+/** A folder the caller can see that holds items of this kind. */
+function folderFor(access: Access, folderId: string, kind: Kind) {
+  const folder = access.folder(folderId);
+  if (folder.type !== kind) throw new ServiceError("This folder holds other kinds of items");
+  return folder;
+}
+
+/** The caller's space to put a new item in: the folder's, the given one, else their personal space. */
+function spaceFor(
+  access: Access,
+  db: Db,
+  args: { project?: string | null; folder?: string | null },
+  kind: Kind,
+): { projectId: string; folderId: string | null } {
+  if (args.folder) {
+    const folder = folderFor(access, args.folder, kind);
+    if (args.project && args.project !== folder.projectId) {
+      throw new ServiceError("The folder is in another space");
+    }
+    return { projectId: folder.projectId, folderId: folder.id };
+  }
+  if (args.project) return { projectId: access.space(args.project).id, folderId: null };
+  const { viewer, teamId } = access.team();
+  const personal = personalSpace(db, viewer.userId, teamId);
+  if (!personal) throw notFound("Project");
+  return { projectId: personal, folderId: null };
+}
+
+/**
+ * Where an edit moves an item: into `project` (its root, or `folder` there),
+ * else into `folder` (null: the root of the space it is in). Undefined when
+ * the edit names neither, so a rename or a share never moves anything.
+ */
+function moveTarget(
+  access: Access,
+  args: { project?: string | null; folder?: string | null },
+  currentProject: string | null,
+  kind: Kind,
+): { projectId: string; folderId: string | null } | undefined {
+  if (args.project) {
+    const space = access.space(args.project);
+    const folder = args.folder ? folderFor(access, args.folder, kind) : null;
+    if (folder && folder.projectId !== space.id) {
+      throw new ServiceError("The folder is in another space");
+    }
+    return { projectId: space.id, folderId: folder?.id ?? null };
+  }
+  if (args.folder === undefined) return undefined;
+  if (args.folder === null) {
+    if (currentProject === null) throw new ServiceError("Choose a space to move the file to");
+    return { projectId: currentProject, folderId: null };
+  }
+  const folder = folderFor(access, args.folder, kind);
+  return { projectId: folder.projectId, folderId: folder.id };
+}
+
+// Folders
+
+function getFolder(_: unknown, args: { folder?: string | null }, { db, access }: ServiceContext) {
+  if (!args.folder) return null;
+  return folderRecord(db, access.folder(args.folder).id);
+}
+
+function setFolder(
+  _: unknown,
+  args: {
+    name: string;
+    project: string;
+    task?: string | null;
+    level?: number | null;
+    folder?: string | null;
+    type?: string | null;
+  },
+  { db, access, events }: ServiceContext,
+) {
+  const { viewer, teamId } = access.team();
+  const space = access.space(args.project);
+  const parent = args.folder ? access.folder(args.folder) : null;
+  if (args.task && access.spaceOfTask(args.task).id !== space.id) throw notFound("Task");
+  // The depth follows from the parent; a level the client sends is not trusted.
+  const folder = createFolder(db, {
+    name: args.name,
+    projectId: space.id,
+    taskId: args.task ?? null,
+    parent,
+    type: args.type,
+    authorId: viewer.userId,
+  });
+  events.publish("folder", teamId, { folderId: folder.id });
+  return folder;
+}
+
+// Files
+
+interface SetFileArgs {
+  folder?: string | null;
+  duration?: number | null;
+  base64?: string | null;
+  category?: string | null;
+  name: string;
+  code: string;
+  type: string;
+  size: number;
+  project?: string | null;
+  task?: string | null;
+  privat?: string | null;
+  freelancer?: string | null;
+  location: string;
+}
+
+/** A file lives in one place: a private chat, or a space (its root, a folder or a task). */
+function filePlace(access: Access, db: Db, args: SetFileArgs): FilePlace {
+  if (args.privat) {
+    if (args.project || args.task || args.folder) {
+      throw new ServiceError("A file belongs to one place only");
+    }
+    return { privatId: access.privat(args.privat) };
+  }
+  if (args.task) {
+    if (args.folder) throw new ServiceError("A file belongs to one place only");
+    const space = access.spaceOfTask(args.task);
+    if (args.project && args.project !== space.id) {
+      throw new ServiceError("The task is in another space");
+    }
+    return { projectId: space.id, folderId: null, taskId: args.task };
+  }
+  return { ...spaceFor(access, db, args, "files"), taskId: null };
+}
+
+function setFile(_: unknown, args: SetFileArgs, { db, access, events }: ServiceContext) {
+  const { viewer, teamId } = access.team();
+  const file = createFile(db, {
+    teamId,
+    place: filePlace(access, db, args),
+    name: args.name,
+    type: args.type,
+    size: args.size,
+    location: args.location,
+    code: args.code,
+    category: args.category,
+    duration: args.duration,
+    base64: args.base64,
+    authorId: viewer.userId,
+  });
+  events.publish("file", teamId, { fileId: file.id });
+  return file;
+}
+
+function ediFile(
+  _: unknown,
+  args: {
+    file: string;
+    shared?: boolean | null;
+    folder?: string | null;
+    name?: string | null;
+    project?: string | null;
+  },
+  { db, access, events }: ServiceContext,
+) {
+  const { teamId } = access.team();
+  const current = access.file(args.file);
+  const file = editFile(db, current.id, {
+    name: args.name,
+    shared: args.shared,
+    moveTo: moveTarget(access, args, current.projectId, "files"),
+  });
+  events.publish("file", teamId, { fileId: file.id });
+  return file;
+}
+
+function delFile(_: unknown, args: { file: string }, { db, access }: ServiceContext) {
+  return deleteFile(db, access.file(args.file).id);
+}
+
+// Docs
+
+function getWall(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  return docRecord(db, access.doc(args.id).id);
+}
+
+function setWorkspace(
+  _: unknown,
+  args: {
+    id?: string | null;
+    title?: string | null;
+    project?: string | null;
+    folder?: string | null;
+    description?: string | null;
+  },
+  { db, access, events }: ServiceContext,
+) {
+  const { viewer, teamId } = access.team();
+  const doc = createDoc(db, {
+    id: args.id,
+    title: args.title,
+    ...spaceFor(access, db, args, "docs"),
+    description: args.description,
+    authorId: viewer.userId,
+  });
+  events.publish("doc", teamId, { docId: doc.id });
+  return doc;
+}
+
+function updateWall(
+  _: unknown,
+  args: {
+    wall: string;
+    description?: string | null;
+    cover?: string | null;
+    title?: string | null;
+    emoji?: string | null;
+    shared?: boolean | null;
+    folder?: string | null;
+    project?: string | null;
+  },
+  { db, access, events }: ServiceContext,
+) {
+  const { teamId } = access.team();
+  const current = access.doc(args.wall);
+  const doc = updateDoc(db, current.id, {
+    title: args.title,
+    emoji: args.emoji,
+    cover: args.cover,
+    description: args.description,
+    shared: args.shared,
+    moveTo: moveTarget(access, args, current.projectId, "docs"),
+  });
+  events.publish("doc", teamId, { docId: doc.id });
+  return doc;
+}
+
+function delWorkspace(_: unknown, args: { wall: string }, { db, access }: ServiceContext) {
+  return deleteDoc(db, access.doc(args.wall).id);
+}
+
+// Subscriptions: the team must be one of the subscriber's; every event is
+// re-checked when published (session alive, still in the team, may see the
+// record) and the record is read again, as it is now, when delivered.
+
+function placeSubscription<K extends "folder" | "file" | "doc">(
+  topic: K,
+  visible: (db: Db, event: ServiceEvents[K], userId: string, teamId: string) => boolean,
+  read: (db: Db, event: ServiceEvents[K]) => unknown,
+): SubscriptionField {
+  return {
+    subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
+      const viewer = access.viewer();
+      const teamId = access.memberTeam(args.team);
+      return events.subscribe(
+        topic,
+        teamId,
+        (event) =>
+          sessionAlive(db, viewer.sessionId) &&
+          isActiveMember(db, teamId, viewer.userId) &&
+          visible(db, event, viewer.userId, teamId),
+      );
+    },
+    resolve(event: ServiceEvents[K], args: { team: string }, { db, access }: ServiceContext) {
+      // Moved out of the subscriber's sight in between: an empty event, which the client skips.
+      return visible(db, event, access.viewer().userId, args.team) ? read(db, event) : null;
+    },
+  };
+}
+
+const subFolder = placeSubscription(
+  "folder",
+  (db, event, userId, teamId) => visibleFolder(db, event.folderId, userId, teamId) !== null,
+  (db, event) => folderRecord(db, event.folderId),
+);
+const subFile = placeSubscription(
+  "file",
+  (db, event, userId, teamId) => visibleFile(db, event.fileId, userId, teamId) !== null,
+  (db, event) => fileRecord(db, event.fileId),
+);
+const subDoc = placeSubscription(
+  "doc",
+  (db, event, userId, teamId) => visibleDoc(db, event.docId, userId, teamId) !== null,
+  (db, event) => docRecord(db, event.docId),
+);
+
+export const placeResolvers: RootResolvers = {
+  Query: { getFolder, getWall },
+  Mutation: { setFolder, setFile, ediFile, delFile, setWorkspace, updateWall, delWorkspace },
+  Subscription: { subFolder, subFile, subDoc },
+};
