@@ -84,6 +84,8 @@ export class PubSub<Events extends Record<string, unknown>> {
 export interface ServiceEvents extends Record<string, unknown> {
   /** A user's record changed; keyed by each team the user belongs to. */
   user: { userId: string };
+  /** A team changed; keyed by each user who receives it. `removed` just left it. */
+  team: { teamId: string; removed: string[] };
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

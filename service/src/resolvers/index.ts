@@ -1,8 +1,10 @@
 import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
 import { sessionResolvers } from "./session.js";
+import { profileResolvers } from "./profile.js";
 import { spaceResolvers } from "./spaces.js";
 import { tagResolvers } from "./tags.js";
+import { teamChangeResolvers } from "./team-changes.js";
 import { teamResolvers } from "./teams.js";
 import type { RootResolvers } from "./types.js";
 import { userResolvers } from "./users.js";
@@ -16,4 +18,7 @@ export const AREAS: readonly RootResolvers[] = [
   spaceResolvers,
   chatResolvers,
   tagResolvers,
+  // Profile, settings and team changes.
+  profileResolvers,
+  teamChangeResolvers,
 ];
