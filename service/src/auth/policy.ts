@@ -80,4 +80,15 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Subscription.subFile": "session",
   "Subscription.subDoc": "session",
   "Subscription.subEvent": "session",
+
+  // Profile and teams: the caller changes only themselves and their own teams.
+  "Mutation.ediUser": "session",
+  "Mutation.ediUserLanguage": "session",
+  "Mutation.setTeam": "session",
+  "Mutation.updateTeam": "session",
+  "Mutation.leaveTeam": "session",
+  "Mutation.removeUserTeam": "session",
+  "Mutation.addUserTeam": "session",
+  "Mutation.configureWorkspace": "session",
+  "Subscription.subTeam": "session",
 };

@@ -22,6 +22,11 @@ export class AccountLinks {
     return `${this.origin()}/signup/invite/${projectId}/${invitationId}?${query({ token })}`;
   }
 
+  /** The sign-in page: someone with an account added to a team signs in there. */
+  signIn(): string {
+    return `${this.origin()}/signin`;
+  }
+
   /** An invitation that created a pending account: the invitee completes it. */
   completeAccount(userId: string, token: string): string {
     return `${this.origin()}/signup/user/u/${userId}?${query({ token })}`;

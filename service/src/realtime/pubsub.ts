@@ -115,6 +115,8 @@ export interface ChatEventScope {
   file: { fileId: string };
   doc: { docId: string };
   event: { eventId: string };
+  /** A team changed; keyed by each user who receives it. `removed` just left it. */
+  team: { teamId: string; removed: string[] };
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

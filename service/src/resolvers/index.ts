@@ -9,6 +9,10 @@ import { spaceEditResolvers } from "./space-edit.js";
 import { spaceResolvers } from "./spaces.js";
 import { tagResolvers } from "./tags.js";
 import { taskResolvers } from "./tasks.js";
+import { profileResolvers } from "./profile.js";
+import { spaceResolvers } from "./spaces.js";
+import { tagResolvers } from "./tags.js";
+import { teamChangeResolvers } from "./team-changes.js";
 import { teamResolvers } from "./teams.js";
 import type { RootResolvers } from "./types.js";
 import { userResolvers } from "./users.js";
@@ -28,4 +32,7 @@ export const AREAS: readonly RootResolvers[] = [
   spaceEditResolvers,
   placeResolvers,
   eventResolvers,
+  // Profile, settings and team changes.
+  profileResolvers,
+  teamChangeResolvers,
 ];
