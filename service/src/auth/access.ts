@@ -117,6 +117,8 @@ export class Access {
     const chat = place && chatOfUser(this.db, place.scope, viewer.userId, teamId);
     if (!place || !chat) throw notFound("Message");
     return { place, chat };
+  }
+
   /** The space of a tag or list the caller can see. */
   spaceOfTag(tagId: string): SpaceRef {
     const { viewer, teamId } = this.team();

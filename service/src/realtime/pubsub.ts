@@ -90,12 +90,6 @@ export interface ServiceEvents extends Record<string, unknown> {
   message: { messageId: string; chat: ChatEventScope };
   reaction: { reactionId: string; chat: ChatEventScope };
   privat: { privatId: string };
-}
-
-/** The chat an event happened in (the argument that scopes its messages). */
-export interface ChatEventScope {
-  kind: "privat" | "project" | "task" | "meetingroom";
-  id: string;
   /** A task changed; keyed by the team of its space. */
   task: { taskId: string };
   /**
@@ -117,6 +111,12 @@ export interface ChatEventScope {
   event: { eventId: string };
   /** A team changed; keyed by each user who receives it. `removed` just left it. */
   team: { teamId: string; removed: string[] };
+}
+
+/** The chat an event happened in (the argument that scopes its messages). */
+export interface ChatEventScope {
+  kind: "privat" | "project" | "task" | "meetingroom";
+  id: string;
 }
 
 export type ServicePubSub = PubSub<ServiceEvents>;

@@ -1,8 +1,8 @@
 import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
 import { integrationResolvers } from "./integrations.js";
-import { messageResolvers } from "./messages.js";
 import { eventResolvers } from "./events.js";
+import { messageResolvers } from "./messages.js";
 import { placeResolvers } from "./places.js";
 import { sessionResolvers } from "./session.js";
 import { spaceEditResolvers } from "./space-edit.js";
@@ -10,8 +10,6 @@ import { spaceResolvers } from "./spaces.js";
 import { tagResolvers } from "./tags.js";
 import { taskResolvers } from "./tasks.js";
 import { profileResolvers } from "./profile.js";
-import { spaceResolvers } from "./spaces.js";
-import { tagResolvers } from "./tags.js";
 import { teamChangeResolvers } from "./team-changes.js";
 import { teamResolvers } from "./teams.js";
 import type { RootResolvers } from "./types.js";

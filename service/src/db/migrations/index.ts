@@ -3,7 +3,7 @@ import { initialSchema } from "./0001-initial.js";
 import { accessTokenRotation } from "./0002-access-token-rotation.js";
 import { accountEntry } from "./0003-account-entry.js";
 import { chatMessages } from "./0004-chat-messages.js";
-import { placesFileCode } from "./0004-places-file-code.js";
+import { placesFileCode } from "./0005-places-file-code.js";
 
 /** Every schema change, oldest first. Never edit an applied one: add a new one. */
 export const MIGRATIONS: readonly Migration[] = [
