@@ -6,6 +6,8 @@ import { Icon, cn } from "@/cindera";
 import { GET_PROJECTS } from "@/js/queries/spaces";
 import { GET_TEAM } from "@/js/queries/teams";
 import type { GetProjectsQuery, GetTeamQuery } from "@/js/types/graphql";
+import { useWorkspaceSubscriptions } from "@/hooks/subscriptions/useWorkspaceSubscriptions";
+import { ChatPanelPlaceholder } from "./ChatPanelPlaceholder";
 import { PlaceholderCard } from "./PlaceholderCard";
 import { CATEGORIES, CATEGORY_ICONS, readDashboardView, type Category } from "./dashboardView";
 
@@ -35,6 +37,7 @@ export default function DashboardPlaceholder() {
   const { pathname } = useLocation();
   const params = useParams();
   const view = readDashboardView(pathname, params);
+  useWorkspaceSubscriptions();
   const { data: teamData } = useQuery<GetTeamQuery>(GET_TEAM, { fetchPolicy: "cache-first" });
   const { data: projectData } = useQuery<GetProjectsQuery>(GET_PROJECTS, {
     fetchPolicy: "cache-first",
@@ -142,6 +145,7 @@ export default function DashboardPlaceholder() {
           )}
         </main>
       </div>
+      <ChatPanelPlaceholder />
     </div>
   );
 }

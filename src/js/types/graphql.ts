@@ -119,6 +119,8 @@ export type File = {
   base64?: Maybe<Scalars['String']['output']>;
   /** media, document or story. */
   category?: Maybe<Scalars['String']['output']>;
+  /** The upload's UUID; duplicates keep the original's. */
+  code?: Maybe<Scalars['String']['output']>;
   createdAt?: Maybe<Scalars['DateTime']['output']>;
   /** Seconds of audio or video. */
   duration?: Maybe<Scalars['Int']['output']>;
@@ -304,28 +306,247 @@ export type MessageAi = {
 
 export type Mutation = {
   __typename?: 'Mutation';
+  /** Invites a person by e-mail, or an existing user by id, to the caller's current team. */
+  addUserTeam?: Maybe<Team>;
+  /** Stores the onboarding answers of a team of the caller. */
+  configureWorkspace?: Maybe<Team>;
+  /** Deletes a file record. */
+  delFile?: Maybe<File>;
+  /** Deletes one of the caller's own messages for good. */
+  delMessage?: Maybe<Message>;
+  /** The caller leaves a space; a space left by its last member is deleted. A personal space cannot be left. */
+  delProject?: Maybe<Project>;
+  /** Removes one of the caller's own reactions. */
+  delReaction?: Maybe<Reaction>;
+  /** Deletes a tag or list; its tasks lose it. */
+  delTag?: Maybe<Tag>;
+  /** Deletes a task; its subtasks go with it when delSubtasks is true and become top-level tasks otherwise. */
+  delTask?: Maybe<Task>;
+  /** Deletes a doc. */
+  delWorkspace?: Maybe<Wall>;
+  /** Copies a task (without its chat, files and subtasks) right after it; id is the copy's id, chosen by the client. */
+  duplicateTask?: Maybe<Task>;
+  /** Changes an event; someone who only answers or leaves changes their own place in it. */
+  ediEvent?: Maybe<Event>;
+  /** Renames, shares or moves a file; without folder and project it stays where it is. */
+  ediFile?: Maybe<File>;
+  /** Replaces the text of one of the caller's own messages; its mentions stay. */
+  ediMessage?: Maybe<Message>;
+  /** Changes only the fields sent of a space the caller belongs to. users is the full list of its registered members; newusers are invited by e-mail. */
+  ediProject?: Maybe<Project>;
+  /** Changes only the fields sent of a tag or list; tasks is the full list of tasks that carry it. */
+  ediTag?: Maybe<Tag>;
+  /** Changes only the fields sent. project (or newproject) moves the task, with its subtasks, to another space. */
+  ediTask?: Maybe<Task>;
+  /** Edits the signed-in user's profile; id must be the caller. A new password or e-mail needs currentPassword when the account has a password. */
+  ediUser?: Maybe<User>;
   /** Completes an account an invitation created; token is the secret of the invitation link. Signs in. */
   ediUserBasic?: Maybe<AuthResult>;
+  /** Sets the signed-in user's interface language (en, es, fr, it, pt, de, vi, ja, ko or cs). */
+  ediUserLanguage?: Maybe<User>;
+  /** The caller follows a task. */
+  followTask?: Maybe<Task>;
   /** Mails a password-reset link when the address has an account; answers true either way. */
   forgotPassword?: Maybe<Scalars['Boolean']['output']>;
+  /** Opens a new meeting room in the team of a space the caller belongs to. */
+  initiateMeetingroom?: Maybe<Meetingroom>;
   /** Joins a space the signed-in user was invited to, and makes its team the current one. */
   joinProject?: Maybe<Project>;
+  /** Marks a chat as read up to now for the caller. Name exactly one chat. */
+  lastViewed?: Maybe<Scalars['Boolean']['output']>;
+  /** The caller leaves a team; refused for their last team. */
+  leaveTeam?: Maybe<Team>;
   /** Signs in and sets the session cookies; with project, makes that space's team the current one. */
   login?: Maybe<AuthResult>;
   /** Ends the session and clears its cookies. */
   logout?: Maybe<Scalars['Boolean']['output']>;
   /** Renews the session cookies. */
   refreshToken?: Maybe<AuthResult>;
+  /** Takes another member or invitee out of a team of the caller. */
+  removeUserTeam?: Maybe<Team>;
   /** Mails a new verification link to an account whose address is not yet confirmed; false when there is none. */
   resendEmail?: Maybe<Scalars['Boolean']['output']>;
+  /** Creates an event in the current team. id may be chosen by the client. */
+  setEvent?: Maybe<Event>;
+  /** Records an uploaded file in a folder, a task, a private chat or a space's root (the caller's personal space when none is given). */
+  setFile?: Maybe<File>;
+  /** Creates a folder of files or docs in a space, at the root or inside folder. */
+  setFolder?: Maybe<Folder>;
+  /** Sends a message to exactly one chat: a private chat, a space, a task or a meeting room. id may be chosen by the client. */
+  setMessage?: Maybe<Message>;
+  /** Adds the caller's reaction to a message; the same emoji twice keeps one reaction. */
+  setReaction?: Maybe<Reaction>;
   /** Switches one named setting of the signed-in user; id names an existing setting of theirs. */
   setSetting?: Maybe<Setting>;
   /** Creates a tag, or a list with isSprint, in a space. id may be chosen by the client. */
   setTag?: Maybe<Tag>;
+  /** Creates a task (a subtask with parentTask) in a space; without project, in the caller's personal space. id may be chosen by the client. */
+  setTask?: Maybe<Task>;
+  /** Creates a team with the caller as its member and makes it the caller's current team. */
+  setTeam?: Maybe<Team>;
   /** Creates an account with its own team and personal space and mails the verification link; signs nothing in. invited (with the invitation link's token, or addressed to this e-mail) is joined once the address is verified. */
   setUserBasic?: Maybe<AuthResult>;
+  /** Creates a doc. id may be chosen by the client. */
+  setWorkspace?: Maybe<Wall>;
+  /** The caller stops following a task; assignees always follow their tasks. */
+  unfollowTask?: Maybe<Task>;
   /** Sets a new password with the reset link's token and signs in; other sessions of the account end. */
   updatePassword?: Maybe<AuthResult>;
+  /** Changes a team of the caller: name, slug, logo, AI switches; user (the caller only) makes it their current team; kick removes another member. */
+  updateTeam?: Maybe<Team>;
+  /** Changes a doc, or moves it to another folder or space. */
+  updateWall?: Maybe<Wall>;
+};
+
+
+export type MutationAddUserTeamArgs = {
+  email?: InputMaybe<Scalars['String']['input']>;
+  id?: InputMaybe<Scalars['ID']['input']>;
+  text?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationConfigureWorkspaceArgs = {
+  onboarding: TeamOnboardingInput;
+  team: Scalars['ID']['input'];
+};
+
+
+export type MutationDelFileArgs = {
+  file: Scalars['ID']['input'];
+};
+
+
+export type MutationDelMessageArgs = {
+  id: Scalars['ID']['input'];
+};
+
+
+export type MutationDelProjectArgs = {
+  project: Scalars['ID']['input'];
+};
+
+
+export type MutationDelReactionArgs = {
+  id: Scalars['ID']['input'];
+};
+
+
+export type MutationDelTagArgs = {
+  id: Scalars['ID']['input'];
+};
+
+
+export type MutationDelTaskArgs = {
+  delSubtasks?: InputMaybe<Scalars['Boolean']['input']>;
+  task: Scalars['ID']['input'];
+};
+
+
+export type MutationDelWorkspaceArgs = {
+  wall: Scalars['ID']['input'];
+};
+
+
+export type MutationDuplicateTaskArgs = {
+  id?: InputMaybe<Scalars['ID']['input']>;
+  task: Scalars['ID']['input'];
+};
+
+
+export type MutationEdiEventArgs = {
+  accepted?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+  description?: InputMaybe<Scalars['String']['input']>;
+  endDate?: InputMaybe<Scalars['DateTime']['input']>;
+  guests?: InputMaybe<Array<InputMaybe<Scalars['String']['input']>>>;
+  id: Scalars['ID']['input'];
+  invited?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+  meeting?: InputMaybe<Scalars['ID']['input']>;
+  recurring?: InputMaybe<Scalars['String']['input']>;
+  rejected?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+  startDate?: InputMaybe<Scalars['DateTime']['input']>;
+  title?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationEdiFileArgs = {
+  file: Scalars['ID']['input'];
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  shared?: InputMaybe<Scalars['Boolean']['input']>;
+};
+
+
+export type MutationEdiMessageArgs = {
+  body?: InputMaybe<Scalars['String']['input']>;
+  id: Scalars['ID']['input'];
+};
+
+
+export type MutationEdiProjectArgs = {
+  description?: InputMaybe<Scalars['String']['input']>;
+  id: Scalars['ID']['input'];
+  logo?: InputMaybe<Scalars['String']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  newusers?: InputMaybe<Array<InputMaybe<Employee>>>;
+  type?: InputMaybe<Scalars['String']['input']>;
+  users?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+};
+
+
+export type MutationEdiTagArgs = {
+  color?: InputMaybe<Scalars['String']['input']>;
+  id: Scalars['ID']['input'];
+  isSprint?: InputMaybe<Scalars['Boolean']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  tasks?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+};
+
+
+export type MutationEdiTaskArgs = {
+  color?: InputMaybe<Scalars['String']['input']>;
+  cover?: InputMaybe<Scalars['String']['input']>;
+  deadline?: InputMaybe<Scalars['DateTime']['input']>;
+  files?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+  id: Scalars['ID']['input'];
+  length?: InputMaybe<LengthInput>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  newproject?: InputMaybe<Scalars['ID']['input']>;
+  parentTask?: InputMaybe<Scalars['ID']['input']>;
+  positionAsignee?: InputMaybe<Scalars['Float']['input']>;
+  positionDuedate?: InputMaybe<Scalars['Float']['input']>;
+  positionSection?: InputMaybe<Scalars['Float']['input']>;
+  priority?: InputMaybe<Scalars['Int']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  recurrentAmount?: InputMaybe<Scalars['Int']['input']>;
+  recurrentFrequency?: InputMaybe<Scalars['String']['input']>;
+  sprint?: InputMaybe<Scalars['ID']['input']>;
+  stateProject?: InputMaybe<Scalars['ID']['input']>;
+  tags?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+  users?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+};
+
+
+export type MutationEdiUserArgs = {
+  currency?: InputMaybe<Scalars['String']['input']>;
+  currentPassword?: InputMaybe<Scalars['String']['input']>;
+  description?: InputMaybe<Scalars['String']['input']>;
+  email?: InputMaybe<Scalars['String']['input']>;
+  firstname?: InputMaybe<Scalars['String']['input']>;
+  id: Scalars['ID']['input'];
+  lastname?: InputMaybe<Scalars['String']['input']>;
+  onboardingChecklist?: InputMaybe<OnboardingChecklistInput>;
+  password?: InputMaybe<Scalars['String']['input']>;
+  profileImg?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  rate?: InputMaybe<Scalars['Int']['input']>;
+  resume?: InputMaybe<FileInput>;
+  role?: InputMaybe<Scalars['String']['input']>;
+  theme?: InputMaybe<Scalars['String']['input']>;
 };
 
 
@@ -340,13 +561,44 @@ export type MutationEdiUserBasicArgs = {
 };
 
 
+export type MutationEdiUserLanguageArgs = {
+  id: Scalars['ID']['input'];
+  language?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationFollowTaskArgs = {
+  task: Scalars['ID']['input'];
+};
+
+
 export type MutationForgotPasswordArgs = {
   email: Scalars['String']['input'];
 };
 
 
+export type MutationInitiateMeetingroomArgs = {
+  id: Scalars['ID']['input'];
+  project: Scalars['ID']['input'];
+};
+
+
 export type MutationJoinProjectArgs = {
   project: Scalars['ID']['input'];
+};
+
+
+export type MutationLastViewedArgs = {
+  meetingroom?: InputMaybe<Scalars['ID']['input']>;
+  privat?: InputMaybe<Scalars['ID']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  task?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type MutationLeaveTeamArgs = {
+  team: Scalars['ID']['input'];
 };
 
 
@@ -357,8 +609,75 @@ export type MutationLoginArgs = {
 };
 
 
+export type MutationRemoveUserTeamArgs = {
+  team: Scalars['ID']['input'];
+  user: Scalars['ID']['input'];
+};
+
+
 export type MutationResendEmailArgs = {
   email: Scalars['String']['input'];
+};
+
+
+export type MutationSetEventArgs = {
+  description: Scalars['String']['input'];
+  endDate: Scalars['DateTime']['input'];
+  guests?: InputMaybe<Array<InputMaybe<Scalars['String']['input']>>>;
+  id?: InputMaybe<Scalars['ID']['input']>;
+  invited?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+  meeting?: InputMaybe<Scalars['ID']['input']>;
+  recurring: Scalars['String']['input'];
+  startDate: Scalars['DateTime']['input'];
+  title: Scalars['String']['input'];
+  type: Scalars['String']['input'];
+};
+
+
+export type MutationSetFileArgs = {
+  base64?: InputMaybe<Scalars['String']['input']>;
+  category?: InputMaybe<Scalars['String']['input']>;
+  code: Scalars['String']['input'];
+  duration?: InputMaybe<Scalars['Int']['input']>;
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  freelancer?: InputMaybe<Scalars['ID']['input']>;
+  location: Scalars['String']['input'];
+  name: Scalars['String']['input'];
+  privat?: InputMaybe<Scalars['ID']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  size: Scalars['Float']['input'];
+  task?: InputMaybe<Scalars['ID']['input']>;
+  type: Scalars['String']['input'];
+};
+
+
+export type MutationSetFolderArgs = {
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  level?: InputMaybe<Scalars['Int']['input']>;
+  name: Scalars['String']['input'];
+  project: Scalars['ID']['input'];
+  task?: InputMaybe<Scalars['ID']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationSetMessageArgs = {
+  body?: InputMaybe<Scalars['String']['input']>;
+  entities?: InputMaybe<Array<InputMaybe<EntityInput>>>;
+  file?: InputMaybe<Scalars['ID']['input']>;
+  id?: InputMaybe<Scalars['ID']['input']>;
+  meetingroom?: InputMaybe<Scalars['ID']['input']>;
+  parentId?: InputMaybe<Scalars['ID']['input']>;
+  privat?: InputMaybe<Scalars['ID']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  task?: InputMaybe<Scalars['ID']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationSetReactionArgs = {
+  emoji: Scalars['String']['input'];
+  messageId: Scalars['ID']['input'];
 };
 
 
@@ -379,6 +698,37 @@ export type MutationSetTagArgs = {
 };
 
 
+export type MutationSetTaskArgs = {
+  color?: InputMaybe<Scalars['String']['input']>;
+  cover?: InputMaybe<Scalars['String']['input']>;
+  deadline?: InputMaybe<Scalars['DateTime']['input']>;
+  files?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+  id?: InputMaybe<Scalars['ID']['input']>;
+  length?: InputMaybe<LengthInput>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+  name: Scalars['String']['input'];
+  parentTask?: InputMaybe<Scalars['ID']['input']>;
+  positionAsignee?: InputMaybe<Scalars['Float']['input']>;
+  positionDuedate?: InputMaybe<Scalars['Float']['input']>;
+  positionSection?: InputMaybe<Scalars['Float']['input']>;
+  priority?: InputMaybe<Scalars['Int']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  recurrentAmount?: InputMaybe<Scalars['Int']['input']>;
+  recurrentFrequency?: InputMaybe<Scalars['String']['input']>;
+  sprint?: InputMaybe<Scalars['ID']['input']>;
+  stateProject?: InputMaybe<Scalars['ID']['input']>;
+  tags?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+  users?: InputMaybe<Array<Scalars['ID']['input']>>;
+  yjsState?: InputMaybe<Scalars['Uint8Array']['input']>;
+};
+
+
+export type MutationSetTeamArgs = {
+  logo?: InputMaybe<Scalars['String']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+};
+
+
 export type MutationSetUserBasicArgs = {
   email?: InputMaybe<Scalars['String']['input']>;
   firstname?: InputMaybe<Scalars['String']['input']>;
@@ -390,10 +740,50 @@ export type MutationSetUserBasicArgs = {
 };
 
 
+export type MutationSetWorkspaceArgs = {
+  description?: InputMaybe<Scalars['String']['input']>;
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  id?: InputMaybe<Scalars['ID']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  title?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationUnfollowTaskArgs = {
+  task: Scalars['ID']['input'];
+};
+
+
 export type MutationUpdatePasswordArgs = {
   email: Scalars['String']['input'];
   password: Scalars['String']['input'];
   token: Scalars['String']['input'];
+};
+
+
+export type MutationUpdateTeamArgs = {
+  ambientAnswers?: InputMaybe<Scalars['Boolean']['input']>;
+  brainMention?: InputMaybe<Scalars['Boolean']['input']>;
+  kick?: InputMaybe<Scalars['ID']['input']>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  reportsAi?: InputMaybe<Scalars['Boolean']['input']>;
+  team: Scalars['ID']['input'];
+  type?: InputMaybe<Scalars['String']['input']>;
+  url?: InputMaybe<Scalars['String']['input']>;
+  user?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type MutationUpdateWallArgs = {
+  cover?: InputMaybe<Scalars['String']['input']>;
+  description?: InputMaybe<Scalars['String']['input']>;
+  emoji?: InputMaybe<Scalars['String']['input']>;
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  shared?: InputMaybe<Scalars['Boolean']['input']>;
+  title?: InputMaybe<Scalars['String']['input']>;
+  wall: Scalars['ID']['input'];
 };
 
 export type Notification = {
@@ -487,16 +877,24 @@ export type Query = {
   __typename?: 'Query';
   /** Whether an address can sign up: No Registered, Pending Registration (invited, not completed), Pending Authentication (not verified) or Registered. */
   checkEmail?: Maybe<Scalars['String']['output']>;
+  /** A folder in one of the caller's spaces. */
+  getFolder?: Maybe<Folder>;
   /** A meeting room of the current team. */
   getMeetingroom?: Maybe<Meetingroom>;
   /** The meeting rooms of the current team. */
   getMeetingrooms?: Maybe<Array<Maybe<Meetingroom>>>;
+  /** A page of a chat's messages, newest first; first is the number of newest messages to skip. Name exactly one chat. invitation is not served: guests do not read room chats. */
+  getMessages?: Maybe<Array<Maybe<Message>>>;
   /** The user's private chats in the current team. */
   getPrivats?: Maybe<Array<Maybe<Privat>>>;
   /** Id, name, logo and colour of a space, for the invitation page; answered without a session. */
   getProjectBasic?: Maybe<Project>;
   /** The spaces of the current team that the user belongs to, personal space first, then by the user's position. */
   getProjects?: Maybe<Array<Maybe<Project>>>;
+  /** A task of a space the caller belongs to. */
+  getTask?: Maybe<Task>;
+  /** Tasks of a space the caller belongs to; without project, of every space of theirs in the current team. */
+  getTasks?: Maybe<Array<Maybe<Task>>>;
   /** The current team. */
   getTeam?: Maybe<Team>;
   /** Logo and name of the team owning a shared file, doc or meeting room; answered without a session. */
@@ -509,6 +907,8 @@ export type Query = {
   getUserBasic?: Maybe<User>;
   /** Users of the current team, or of a space or of a task's space when given; with auth true, confirmed accounts only. */
   getUsers?: Maybe<Array<Maybe<User>>>;
+  /** A doc in one of the caller's spaces. */
+  getWall?: Maybe<Wall>;
   /** Confirms an address with the verification link's token and signs in. Fails with Link used or No such user. */
   verifyAccount?: Maybe<AuthResult>;
 };
@@ -519,13 +919,38 @@ export type QueryCheckEmailArgs = {
 };
 
 
+export type QueryGetFolderArgs = {
+  folder?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
 export type QueryGetMeetingroomArgs = {
   meetingroom: Scalars['ID']['input'];
 };
 
 
+export type QueryGetMessagesArgs = {
+  first?: InputMaybe<Scalars['Int']['input']>;
+  invitation?: InputMaybe<Scalars['ID']['input']>;
+  meetingroom?: InputMaybe<Scalars['ID']['input']>;
+  privat?: InputMaybe<Scalars['ID']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  task?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
 export type QueryGetProjectBasicArgs = {
   id: Scalars['ID']['input'];
+};
+
+
+export type QueryGetTaskArgs = {
+  id: Scalars['ID']['input'];
+};
+
+
+export type QueryGetTasksArgs = {
+  project?: InputMaybe<Scalars['ID']['input']>;
 };
 
 
@@ -545,6 +970,11 @@ export type QueryGetUsersArgs = {
   auth?: InputMaybe<Scalars['Boolean']['input']>;
   project?: InputMaybe<Scalars['ID']['input']>;
   task?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type QueryGetWallArgs = {
+  id: Scalars['ID']['input'];
 };
 
 
@@ -620,8 +1050,55 @@ export type StateProject = {
 
 export type Subscription = {
   __typename?: 'Subscription';
+  /** Docs created or changed in the caller's spaces of a team they belong to. */
+  subDoc?: Maybe<Wall>;
+  /** Events of the current team that the subscriber takes part in. */
+  subEvent?: Maybe<Event>;
+  /** Files created or changed in the caller's spaces of a team they belong to. */
+  subFile?: Maybe<File>;
+  /** Folders created in the caller's spaces of a team they belong to. */
+  subFolder?: Maybe<Folder>;
+  /** Changes to the caller's own GitHub installations. */
+  subGithubInstallation?: Maybe<GithubInstallation>;
+  /** New messages in the chats the subscriber may see, in their current team. */
+  subMessage?: Maybe<Message>;
+  /** Private chats of the subscriber that were created or changed, in their current team. */
+  subPrivat?: Maybe<Privat>;
+  /** Changed spaces of the subscriber, including one they were just removed from. */
+  subProject?: Maybe<Project>;
+  /** New reactions on messages the subscriber may see, in their current team. */
+  subReaction?: Maybe<Reaction>;
+  /** Changed tasks of the spaces the subscriber belongs to in a team of theirs. */
+  subTask?: Maybe<Task>;
+  /** Changes to the caller's teams; user must be the caller. users lists the members whose current team it is. */
+  subTeam?: Maybe<Team>;
   /** Changes to the users of a team the subscriber belongs to. */
   subUser?: Maybe<User>;
+};
+
+
+export type SubscriptionSubDocArgs = {
+  team: Scalars['ID']['input'];
+};
+
+
+export type SubscriptionSubFileArgs = {
+  team: Scalars['ID']['input'];
+};
+
+
+export type SubscriptionSubFolderArgs = {
+  team: Scalars['ID']['input'];
+};
+
+
+export type SubscriptionSubTaskArgs = {
+  team: Scalars['ID']['input'];
+};
+
+
+export type SubscriptionSubTeamArgs = {
+  user: Scalars['ID']['input'];
 };
 
 
@@ -972,6 +1449,78 @@ export type GetProjectBasicQueryVariables = Exact<{
 export type GetProjectBasicQuery = { __typename?: 'Query', getProjectBasic?: { __typename?: 'Project', id: string, name?: string | null, logo?: string | null, color?: string | null } | null };
 
 export type StateProjectDataFragment = { __typename?: 'StateProject', id: string, value?: string | null, position?: number | null, icon?: number | null };
+
+export type SubMessageSubscriptionVariables = Exact<{ [key: string]: never; }>;
+
+
+export type SubMessageSubscription = { __typename?: 'Subscription', subMessage?: { __typename?: 'Message', id: string, body?: string | null, type?: string | null, createdAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, file?: { __typename?: 'File', id: string, name?: string | null, base64?: string | null, duration?: number | null, createdAt?: string | null, location?: string | null, size?: number | null, type?: string | null } | null, privat?: { __typename?: 'Privat', id: string } | null, project?: { __typename?: 'Project', id: string, logo?: string | null, name?: string | null, color?: string | null } | null, task?: { __typename?: 'Task', id: string, logo?: string | null, name?: string | null, color?: string | null } | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, entities?: Array<{ __typename?: 'Entity', id: string, type?: string | null, idMention?: string | null, start?: number | null, end?: number | null, label?: string | null }> | null, reactions?: Array<{ __typename?: 'Reaction', id: string, emoji?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null, parent?: { __typename?: 'Message', id: string, body?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null } | null } | null, replies?: Array<{ __typename?: 'Message', id: string, createdAt?: string | null }> | null } | null };
+
+export type SubPrivatSubscriptionVariables = Exact<{ [key: string]: never; }>;
+
+
+export type SubPrivatSubscription = { __typename?: 'Subscription', subPrivat?: { __typename?: 'Privat', id: string, logo?: string | null, name?: string | null, lastMessage?: string | null, inactive?: boolean | null, updated?: string | null, unread?: number | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string }> | null } | null };
+
+export type SubProjectSubscriptionVariables = Exact<{ [key: string]: never; }>;
+
+
+export type SubProjectSubscription = { __typename?: 'Subscription', subProject?: { __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null }> | null } | null };
+
+export type SubTaskSubscriptionVariables = Exact<{
+  team: Scalars['ID']['input'];
+}>;
+
+
+export type SubTaskSubscription = { __typename?: 'Subscription', subTask?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null } | null };
+
+export type SubFileSubscriptionVariables = Exact<{
+  team: Scalars['ID']['input'];
+}>;
+
+
+export type SubFileSubscription = { __typename?: 'Subscription', subFile?: { __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null } | null };
+
+export type SubFolderSubscriptionVariables = Exact<{
+  team: Scalars['ID']['input'];
+}>;
+
+
+export type SubFolderSubscription = { __typename?: 'Subscription', subFolder?: { __typename?: 'Folder', id: string, type?: string | null, name?: string | null, upfolder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null } | null };
+
+export type SubDocSubscriptionVariables = Exact<{
+  team: Scalars['ID']['input'];
+}>;
+
+
+export type SubDocSubscription = { __typename?: 'Subscription', subDoc?: { __typename?: 'Wall', id: string, title?: string | null, emoji?: string | null, cover?: string | null, shared?: boolean | null, hasYjsState?: boolean | null, description?: string | null, updatedAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null } | null };
+
+export type SubEventSubscriptionVariables = Exact<{ [key: string]: never; }>;
+
+
+export type SubEventSubscription = { __typename?: 'Subscription', subEvent?: { __typename?: 'Event', id: string, title?: string | null, description?: string | null, startDate?: string | null, endDate?: string | null, type?: string | null, recurring?: string | null, createdAt?: string | null, updatedAt?: string | null, meet?: { __typename?: 'Meetingroom', id: string } | null, team?: { __typename?: 'Team', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, usersInvited?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null, usersAccepted?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null, usersRejected?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null } | null };
+
+export type SubTeamSubscriptionVariables = Exact<{
+  user: Scalars['ID']['input'];
+}>;
+
+
+export type SubTeamSubscription = { __typename?: 'Subscription', subTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type SubUserSubscriptionVariables = Exact<{
+  team: Scalars['ID']['input'];
+}>;
+
+
+export type SubUserSubscription = { __typename?: 'Subscription', subUser?: { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null }> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null } | null };
+
+export type SubReactionSubscriptionVariables = Exact<{ [key: string]: never; }>;
+
+
+export type SubReactionSubscription = { __typename?: 'Subscription', subReaction?: { __typename?: 'Reaction', id: string, emoji?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, message?: { __typename?: 'Message', id: string } | null } | null };
+
+export type SubGithubInstallationSubscriptionVariables = Exact<{ [key: string]: never; }>;
+
+
+export type SubGithubInstallationSubscription = { __typename?: 'Subscription', subGithubInstallation?: { __typename?: 'GithubInstallation', id: string, installationId?: number | null, accountLogin?: string | null, accountId?: number | null, targetType?: string | null, syncPrStatus?: boolean | null, autoLinkByTaskId?: boolean | null, createTasksFromIssues?: boolean | null, issuesProjectId?: string | null, createdAt?: string | null, updatedAt?: string | null, repositories?: Array<{ __typename?: 'GithubRepository', id: string, fullName?: string | null, htmlUrl?: string | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null }> | null } | null };
 
 export type TagDataFragment = { __typename?: 'Tag', id: string, name?: string | null, color?: string | null, isSprint?: boolean | null };
 

@@ -12,15 +12,20 @@ export interface CreatedClient {
 /**
  * The page's GraphQL client: the normalised cache (restored in an installed
  * app, without holding up start-up) and the link chain. Every time the socket
- * opens, active queries are fetched again, so nothing missed while
+ * opens again, active queries are fetched again, so nothing missed while
  * disconnected stays stale.
  */
 export function createApolloClient(): CreatedClient {
   const cache = createCache();
   void setupCachePersistence(cache);
   let client: ApolloClient<NormalizedCacheObject> | null = null;
+  // The first open finds the queries just loaded; every later one is a
+  // reconnection after which events may have been missed.
+  let opens = 0;
   const { enhancedLink, wsLink } = createApolloLinks(
     () => {
+      opens += 1;
+      if (opens === 1) return;
       void client?.refetchQueries({ include: "active" }).catch((error: unknown) => {
         console.warn("Refetching after reconnecting failed:", error);
       });

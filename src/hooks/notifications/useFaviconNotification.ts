@@ -1,0 +1,5 @@
+import { setNotificationFavicon } from "./favicon";
+
+export function useFaviconNotification() {
+  return { setNotificationFavicon };
+}
