@@ -1,4 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { addInterval } from "../src/domain/tasks/recurrence.js";
 import { firstError, signedIn, type TestClient } from "./helpers/client.js";
 import { liveSockets, whenListening, type Live } from "./helpers/live.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
@@ -421,6 +422,50 @@ describe("duplicating, deleting and following", () => {
     expect((await ok(alex, UNFOLLOW, { task: task.id })).followers).toEqual([{ id: ids.alex }]);
     expect(firstError(await sam.gql(FOLLOW, { task: ids.marketingTask }))).toBe("Task not found");
     expect(firstError(await robin.gql(FOLLOW, { task: task.id }))).toBe("Task not found");
+  });
+});
+
+describe("repeating tasks", () => {
+  it.each([
+    ["2026-01-10T09:00:00.000Z", "days", 3, "2026-01-13T09:00:00.000Z"],
+    ["2026-01-10T09:00:00.000Z", "Weekly", 2, "2026-01-24T09:00:00.000Z"],
+    ["2026-01-31T09:00:00.000Z", "Monthly", 1, "2026-02-28T09:00:00.000Z"],
+    ["2024-02-29T09:00:00.000Z", "Yearly", 1, "2025-02-28T09:00:00.000Z"],
+    ["2026-01-10T09:00:00.000Z", "hourly", 1, null],
+    ["2026-01-10T09:00:00.000Z", "days", 0, null],
+  ])("steps %s by %s x%i to %s", (from, frequency, amount, expected) => {
+    expect(addInterval(new Date(from), frequency, amount)?.toISOString() ?? null).toBe(expected);
+  });
+
+  it("makes the next occurrence once when a repeating task is completed", async () => {
+    const SET_REPEATING = `mutation SetTask($name: String!, $project: ID, $users: [ID!],
+      $deadline: DateTime, $recurrentFrequency: String, $recurrentAmount: Int) {
+      setTask(name: $name, project: $project, users: $users, deadline: $deadline,
+        recurrentFrequency: $recurrentFrequency, recurrentAmount: $recurrentAmount) { id }
+    }`;
+    const task = await ok(demo, SET_REPEATING, {
+      name: "Water the plants",
+      project: ids.web,
+      users: [ids.alex],
+      deadline: "2026-01-10T09:00:00.000Z",
+      recurrentFrequency: "Weekly",
+      recurrentAmount: 2,
+    });
+    const occurrences = () =>
+      service
+        .inspect()
+        .prepare(
+          `SELECT deadline, state, recurrent_frequency AS frequency, completed_at IS NOT NULL AS done
+           FROM tasks WHERE name = 'Water the plants' ORDER BY deadline`,
+        )
+        .all();
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "Done") });
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "To Do") });
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "Done") });
+    expect(occurrences()).toEqual([
+      { deadline: "2026-01-10T09:00:00.000Z", state: "Done", frequency: null, done: 1 },
+      { deadline: "2026-01-24T09:00:00.000Z", state: "To Do", frequency: "Weekly", done: 0 },
+    ]);
   });
 });
 
