@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { addInterval } from "../src/domain/tasks/recurrence.js";
-import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { liveSockets, whenListening, type Live } from "./helpers/live.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
@@ -496,6 +496,46 @@ describe("reading tasks", () => {
       expect(firstError(await who.gql(GET_TASK, { id }))).toBe("Task not found");
     }
   });
+});
+
+describe("every task, space and tag operation", () => {
+  const FORGED = "0123456789abcdef01234567";
+  const ROWS: [string, string, Record<string, unknown>, string][] = [
+    ["getTasks", GET_TASKS, { project: FORGED }, "Project not found"],
+    ["getTask", GET_TASK, { id: FORGED }, "Task not found"],
+    ["setTask", SET_TASK, { name: "x", project: FORGED }, "Project not found"],
+    ["ediTask", EDI_TASK, { id: FORGED, name: "x" }, "Task not found"],
+    ["duplicateTask", DUPLICATE, { task: FORGED }, "Task not found"],
+    ["delTask", DEL_TASK, { task: FORGED }, "Task not found"],
+    ["followTask", FOLLOW, { task: FORGED }, "Task not found"],
+    ["unfollowTask", UNFOLLOW, { task: FORGED }, "Task not found"],
+    ["ediProject", EDI_PROJECT, { id: FORGED, users: [] }, "Project not found"],
+    [
+      "delProject",
+      "mutation($id: ID!) { delProject(project: $id) { id } }",
+      { id: FORGED },
+      "Project not found",
+    ],
+    [
+      "ediTag",
+      'mutation($id: ID!) { ediTag(id: $id, name: "x") { id } }',
+      { id: FORGED },
+      "Tag not found",
+    ],
+    ["delTag", "mutation($id: ID!) { delTag(id: $id) { id } }", { id: FORGED }, "Tag not found"],
+  ];
+
+  it.each(ROWS)("%s refuses a caller without a session", async (_name, query, variables) => {
+    const answer = await new TestClient(service.api).gql(query, variables);
+    expect(firstError(answer)).toBe("No access token");
+  });
+
+  it.each(ROWS)(
+    "%s answers a forged id like a missing record",
+    async (_name, query, variables, error) => {
+      expect(firstError(await demo.gql(query, variables))).toBe(error);
+    },
+  );
 });
 
 describe("task events", () => {
