@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { addInterval } from "../src/domain/tasks/recurrence.js";
+import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { liveSockets, whenListening, type Live } from "./helpers/live.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
@@ -424,6 +425,50 @@ describe("duplicating, deleting and following", () => {
   });
 });
 
+describe("repeating tasks", () => {
+  it.each([
+    ["2026-01-10T09:00:00.000Z", "days", 3, "2026-01-13T09:00:00.000Z"],
+    ["2026-01-10T09:00:00.000Z", "Weekly", 2, "2026-01-24T09:00:00.000Z"],
+    ["2026-01-31T09:00:00.000Z", "Monthly", 1, "2026-02-28T09:00:00.000Z"],
+    ["2024-02-29T09:00:00.000Z", "Yearly", 1, "2025-02-28T09:00:00.000Z"],
+    ["2026-01-10T09:00:00.000Z", "hourly", 1, null],
+    ["2026-01-10T09:00:00.000Z", "days", 0, null],
+  ])("steps %s by %s x%i to %s", (from, frequency, amount, expected) => {
+    expect(addInterval(new Date(from), frequency, amount)?.toISOString() ?? null).toBe(expected);
+  });
+
+  it("makes the next occurrence once when a repeating task is completed", async () => {
+    const SET_REPEATING = `mutation SetTask($name: String!, $project: ID, $users: [ID!],
+      $deadline: DateTime, $recurrentFrequency: String, $recurrentAmount: Int) {
+      setTask(name: $name, project: $project, users: $users, deadline: $deadline,
+        recurrentFrequency: $recurrentFrequency, recurrentAmount: $recurrentAmount) { id }
+    }`;
+    const task = await ok(demo, SET_REPEATING, {
+      name: "Water the plants",
+      project: ids.web,
+      users: [ids.alex],
+      deadline: "2026-01-10T09:00:00.000Z",
+      recurrentFrequency: "Weekly",
+      recurrentAmount: 2,
+    });
+    const occurrences = () =>
+      service
+        .inspect()
+        .prepare(
+          `SELECT deadline, state, recurrent_frequency AS frequency, completed_at IS NOT NULL AS done
+           FROM tasks WHERE name = 'Water the plants' ORDER BY deadline`,
+        )
+        .all();
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "Done") });
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "To Do") });
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "Done") });
+    expect(occurrences()).toEqual([
+      { deadline: "2026-01-10T09:00:00.000Z", state: "Done", frequency: null, done: 1 },
+      { deadline: "2026-01-24T09:00:00.000Z", state: "To Do", frequency: "Weekly", done: 0 },
+    ]);
+  });
+});
+
 describe("reading tasks", () => {
   it("lists the tasks of the caller's spaces in the current team, and refuses other spaces", async () => {
     const all = (await demo.gql(GET_TASKS)).data?.getTasks as { project: { id: string } }[];
@@ -451,6 +496,46 @@ describe("reading tasks", () => {
       expect(firstError(await who.gql(GET_TASK, { id }))).toBe("Task not found");
     }
   });
+});
+
+describe("every task, space and tag operation", () => {
+  const FORGED = "0123456789abcdef01234567";
+  const ROWS: [string, string, Record<string, unknown>, string][] = [
+    ["getTasks", GET_TASKS, { project: FORGED }, "Project not found"],
+    ["getTask", GET_TASK, { id: FORGED }, "Task not found"],
+    ["setTask", SET_TASK, { name: "x", project: FORGED }, "Project not found"],
+    ["ediTask", EDI_TASK, { id: FORGED, name: "x" }, "Task not found"],
+    ["duplicateTask", DUPLICATE, { task: FORGED }, "Task not found"],
+    ["delTask", DEL_TASK, { task: FORGED }, "Task not found"],
+    ["followTask", FOLLOW, { task: FORGED }, "Task not found"],
+    ["unfollowTask", UNFOLLOW, { task: FORGED }, "Task not found"],
+    ["ediProject", EDI_PROJECT, { id: FORGED, users: [] }, "Project not found"],
+    [
+      "delProject",
+      "mutation($id: ID!) { delProject(project: $id) { id } }",
+      { id: FORGED },
+      "Project not found",
+    ],
+    [
+      "ediTag",
+      'mutation($id: ID!) { ediTag(id: $id, name: "x") { id } }',
+      { id: FORGED },
+      "Tag not found",
+    ],
+    ["delTag", "mutation($id: ID!) { delTag(id: $id) { id } }", { id: FORGED }, "Tag not found"],
+  ];
+
+  it.each(ROWS)("%s refuses a caller without a session", async (_name, query, variables) => {
+    const answer = await new TestClient(service.api).gql(query, variables);
+    expect(firstError(answer)).toBe("No access token");
+  });
+
+  it.each(ROWS)(
+    "%s answers a forged id like a missing record",
+    async (_name, query, variables, error) => {
+      expect(firstError(await demo.gql(query, variables))).toBe(error);
+    },
+  );
 });
 
 describe("task events", () => {

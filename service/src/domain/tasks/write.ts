@@ -9,6 +9,7 @@ import {
   requireTags,
   taskWithDescendants,
 } from "./task-refs.js";
+import { repeatCompletedTask } from "./recurrence.js";
 import { completedStateOf, firstStateOf, matchingStateIn, stateValue } from "./states.js";
 
 /** The body of a new task: one empty paragraph block. */
@@ -328,6 +329,11 @@ export function editTask(db: Db, taskId: string, input: TaskInput, toSpace?: str
     }
     sets.push("updated_at = @now");
     db.prepare(`UPDATE tasks SET ${sets.join(", ")} WHERE id = @id`).run(values);
+    const after = currentTask(db, taskId);
+    if (!before.completedAt && after.completedAt) {
+      const next = repeatCompletedTask(db, taskId, after.completedAt);
+      if (next) changed.add(next);
+    }
 
     if (input.users !== undefined) {
       replaceLinks(
