@@ -31,7 +31,8 @@ export function letterOf(name: string): string {
 }
 
 /**
- * The spaces of a team that the user belongs to, in the user's sidebar order:
+ * The spaces of a team that the user belongs to, in the user's sidebar order
+ * (activity entries neither move a space's last message nor count as unread):
  * the personal space first, then by the user's position (unplaced last).
  */
 export function spacesOfMember(db: Db, userId: string, teamId: string): ProjectRecord[] {
@@ -41,9 +42,11 @@ export function spacesOfMember(db: Db, userId: string, teamId: string): ProjectR
          pm.updated, p.created_at AS createdAt, p.updated_at AS updatedAt, p.description,
          p.type, p.key,
          (SELECT MAX(m.created_at) FROM messages m
-            WHERE m.project_id = p.id AND m.deleted = 0) AS lastMessage,
+            WHERE m.project_id = p.id AND m.deleted = 0
+              AND m.type NOT IN ('Activity', 'videoactivity')) AS lastMessage,
          (SELECT COUNT(*) FROM messages m
             WHERE m.project_id = p.id AND m.deleted = 0
+              AND m.type NOT IN ('Activity', 'videoactivity')
               AND (m.author_id IS NULL OR m.author_id <> @user)
               AND (pm.updated IS NULL OR m.created_at > pm.updated)) AS unread
        FROM project_members pm JOIN projects p ON p.id = pm.project_id
