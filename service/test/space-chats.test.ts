@@ -29,7 +29,7 @@ describe("a space's chat in the space list", () => {
     post(3, "text", "2099-01-03T00:00:00.000Z");
     expect(webOf()).toMatchObject({
       lastMessage: "2099-01-03T00:00:00.000Z",
-      unread: before.unread + 1,
+      unread: (before.unread ?? 0) + 1,
     });
     db.close();
   });

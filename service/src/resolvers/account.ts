@@ -25,6 +25,7 @@ import {
   openInvitationByToken,
   type Invitation,
 } from "../domain/invitations/invitations.js";
+import { publishSpaceChange } from "../domain/spaces/space-events.js";
 import { memberSpace, spaceBasic } from "../domain/spaces/spaces.js";
 import { settleCurrentTeam } from "../domain/users/account.js";
 import { setCurrentTeam } from "../domain/users/users.js";
@@ -275,10 +276,13 @@ function joinProject(_: unknown, args: { project: string }, context: ServiceCont
   const viewer = access.viewer();
   const account = accountById(db, viewer.userId);
   if (!account) throw notFound("Project");
-  if (!memberSpace(db, args.project, account.id)) joinInvitedSpace(db, account, args.project);
+  const joined = !memberSpace(db, args.project, account.id);
+  if (joined) joinInvitedSpace(db, account, args.project);
   const space = memberSpace(db, args.project, account.id);
   if (!space) throw notFound("Project");
   setCurrentTeam(db, account.id, space.teamId);
+  // The space's members see the newcomer in its member list.
+  if (joined) publishSpaceChange(db, context.events, { projectId: space.id, teamId: space.teamId });
   return spaceBasic(db, args.project) ?? { id: space.id };
 }
 
