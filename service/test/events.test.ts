@@ -1,3 +1,4 @@
+import Database from "better-sqlite3";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { nextStatuses, type ListChanges } from "../src/domain/events/events.js";
 import type { EventStatus } from "../src/domain/events/records.js";
@@ -243,6 +244,28 @@ describe("editing an event", () => {
       .pluck()
       .get(event(ids));
     expect(title).not.toBe("Mine");
+  });
+
+  it("keeps taking the lists back from the dialog after a participant left the team", async () => {
+    const event = await create();
+    const db = new Database(service.inspect().name);
+    const membership = db.prepare(
+      "UPDATE team_members SET status = ? WHERE team_id = ? AND user_id = ?",
+    );
+    try {
+      membership.run("invited", ids.demoTeam, ids.samUser);
+      const answer = await edit("demo", {
+        id: event.id,
+        title: "Still on",
+        invited: [ids.alexUser, ids.samUser],
+        accepted: [ids.demoUser],
+      });
+      expect(answer.errors).toBeUndefined();
+      expect(answer.data?.ediEvent.title).toBe("Still on");
+    } finally {
+      membership.run("active", ids.demoTeam, ids.samUser);
+      db.close();
+    }
   });
 
   it("refuses adding someone of another team", async () => {

@@ -18,10 +18,20 @@ import { notFound } from "../errors.js";
 import type { ServicePubSub } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
 
-/** Ids the client lists, each an active member of the team. */
-function teamUsers(db: Db, teamId: string, ids: readonly (string | null)[] | null | undefined) {
+/**
+ * Ids the client lists, each an active member of the team, or already in the
+ * event (someone who has since left the team stays in its lists).
+ */
+function teamUsers(
+  db: Db,
+  teamId: string,
+  ids: readonly (string | null)[] | null | undefined,
+  present: ReadonlyMap<string, unknown> = new Map(),
+) {
   const users = [...new Set((ids ?? []).filter((id): id is string => id !== null))];
-  for (const userId of users) if (!isActiveMember(db, teamId, userId)) throw notFound("User");
+  for (const userId of users) {
+    if (!present.has(userId) && !isActiveMember(db, teamId, userId)) throw notFound("User");
+  }
   return users;
 }
 
@@ -80,17 +90,21 @@ interface EdiEventArgs extends Partial<Omit<EventFields, "meetingroomId">> {
 }
 
 /** A list the edit gives (null counts as not given). */
-const listOf = (db: Db, teamId: string, ids: EdiEventArgs["invited"]) =>
-  ids === undefined || ids === null ? undefined : teamUsers(db, teamId, ids);
+const listOf = (
+  db: Db,
+  teamId: string,
+  ids: EdiEventArgs["invited"],
+  present: ReadonlyMap<string, unknown>,
+) => (ids === undefined || ids === null ? undefined : teamUsers(db, teamId, ids, present));
 
 function ediEvent(_: unknown, args: EdiEventArgs, { db, access, events }: ServiceContext) {
   const { viewer, teamId } = access.team();
   const ref = access.event(args.id);
   const current = currentStatuses(db, ref.id);
   const wanted = nextStatuses(current, {
-    invited: listOf(db, teamId, args.invited),
-    accepted: listOf(db, teamId, args.accepted),
-    rejected: listOf(db, teamId, args.rejected),
+    invited: listOf(db, teamId, args.invited, current),
+    accepted: listOf(db, teamId, args.accepted, current),
+    rejected: listOf(db, teamId, args.rejected, current),
   });
   // The author and accepted participants edit the event; anyone else only
   // answers for themselves (accepts, rejects or leaves).
