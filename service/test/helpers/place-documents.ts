@@ -45,3 +45,15 @@ export const SUB_EVENT = `subscription SubEvent { subEvent { ${EVENT_DATA} } }`;
 /** A storage path of the Files area: team, space, "files", a UUID. */
 export const pathIn = (team: string, space: string, uuid = crypto.randomUUID()) =>
   `${team}/${space}/files/${uuid}`;
+
+/** setFile variables of a small upload to a space's root. */
+export const uploadTo = (team: string, space: string, overrides: Record<string, unknown> = {}) => ({
+  name: "plan.pdf",
+  code: crypto.randomUUID(),
+  type: "application/pdf",
+  size: 2048,
+  category: "document",
+  location: pathIn(team, space),
+  project: space,
+  ...overrides,
+});
