@@ -136,6 +136,24 @@ describe.each(TOPICS)("$field", ({ field, query, create }) => {
   });
 });
 
+describe("a subscriber whose session can no longer be refreshed", () => {
+  it("receives nothing more, while a live session of the same space does", async () => {
+    const expiring = await signedIn(service.api, EMAILS.alex, DEMO_PASSWORD);
+    const gone = subscribe<Result>(sockets.open(expiring), SUB_FILE, { team: ids.demoTeam });
+    const alex = subscribe<Result>(sockets.open(as.alex), SUB_FILE, { team: ids.demoTeam });
+    await untilDelivered(
+      [gone, alex].map((sub) => sub.until(named("subFile", "before expiry"))),
+      () => TOPICS[0].create(writer, "before expiry", ids.web, ids.demoTeam),
+    );
+    expect((await expiring.post("/__test/expire-session?refresh=1")).status).toBe(200);
+    await TOPICS[0].create(writer, "after expiry", ids.web, ids.demoTeam);
+    await alex.until(named("subFile", "after expiry"));
+    expect(namesIn("subFile", gone)).not.toContain("after expiry");
+    gone.dispose();
+    alex.dispose();
+  });
+});
+
 describe("a file moved out of a subscriber's spaces", () => {
   it("is not sent to them after the move", async () => {
     const sam = subscribe<Result>(sockets.open(as.sam), SUB_FILE, { team: ids.demoTeam });
