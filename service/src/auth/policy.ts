@@ -37,7 +37,11 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
 
   // Folders, files, docs and events.
   "Query.getFolder": "session",
+  "Query.getFolders": "session",
+  "Query.getFile": "session",
+  "Query.getFiles": "session",
   "Query.getWall": "session",
+  "Query.getWalls": "session",
   "Mutation.setFolder": "session",
   "Mutation.setFile": "session",
   "Mutation.ediFile": "session",

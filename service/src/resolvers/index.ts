@@ -1,6 +1,7 @@
 import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
 import { eventResolvers } from "./events.js";
+import { placeListResolvers } from "./place-lists.js";
 import { placeResolvers } from "./places.js";
 import { sessionResolvers } from "./session.js";
 import { spaceResolvers } from "./spaces.js";
@@ -19,5 +20,6 @@ export const AREAS: readonly RootResolvers[] = [
   chatResolvers,
   tagResolvers,
   placeResolvers,
+  placeListResolvers,
   eventResolvers,
 ];

@@ -80,3 +80,19 @@ export function createFolder(db: Db, input: NewFolder): FolderRecord {
   );
   return folderRecord(db, id)!;
 }
+
+/** The folders of one level of a space's files or docs tree, newest first. */
+export function foldersAt(
+  db: Db,
+  projectId: string,
+  type: string,
+  parentId: string | null,
+): FolderRecord[] {
+  const rows = db
+    .prepare(
+      `${FOLDER_SELECT} WHERE project_id = ? AND type = ? AND parent_id IS ?
+       ORDER BY created_at DESC, id`,
+    )
+    .all(projectId, type, parentId) as FolderRow[];
+  return rows.map(toRecord);
+}
