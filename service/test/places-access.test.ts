@@ -2,8 +2,10 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import {
   DEL_FILE,
+  DEL_FOLDER,
   DEL_WORKSPACE,
   EDI_FILE,
+  EDI_FOLDER,
   GET_FOLDER,
   GET_WALL,
   SET_FILE,
@@ -78,6 +80,20 @@ describe("refusals", () => {
       "sam",
       SET_FOLDER,
       (i) => ({ name: "x", project: i.web, folder: i.campaigns }),
+      "Folder not found",
+    ],
+    [
+      "robin renames a demo folder",
+      "robin",
+      EDI_FOLDER,
+      (i) => ({ folder: i.designs, name: "x" }),
+      "Folder not found",
+    ],
+    [
+      "sam deletes a folder of a space he is not in",
+      "sam",
+      DEL_FOLDER,
+      (i) => ({ folder: i.campaigns }),
       "Folder not found",
     ],
     [
@@ -206,6 +222,9 @@ describe("refusals", () => {
     const db = service.inspect();
     expect(db.prepare("SELECT name FROM files WHERE id = ?").pluck().get(ids.brandFile)).toBe(
       "brand-guidelines.pdf",
+    );
+    expect(db.prepare("SELECT name FROM folders WHERE id = ?").pluck().get(ids.campaigns)).toBe(
+      "Campaigns",
     );
     expect(db.prepare("SELECT title FROM docs WHERE id = ?").pluck().get(ids.checklistDoc)).toBe(
       "Launch checklist",

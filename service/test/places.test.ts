@@ -2,8 +2,10 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import {
   DEL_FILE,
+  DEL_FOLDER,
   DEL_WORKSPACE,
   EDI_FILE,
+  EDI_FOLDER,
   GET_FOLDER,
   GET_WALL,
   SET_FILE,
@@ -68,6 +70,37 @@ describe("folders", () => {
     expect(sub).toMatchObject({ upfolder: { id: root.id }, level: 1 });
     const read = await as.alex.gql(GET_FOLDER, { folder: sub.id });
     expect(data(read, "getFolder")).toMatchObject({ id: sub.id, name: "Interviews" });
+  });
+
+  it("renames a folder, and deletes it with its subfolders and the files and docs in them", async () => {
+    const make = async (variables: Record<string, unknown>) =>
+      data<{ id: string }>(await as.demo.gql(SET_FOLDER, variables), "setFolder").id;
+    const docsRoot = await make({ name: "Old", project: ids.web, type: "docs" });
+    const renamed = await as.alex.gql(EDI_FOLDER, { folder: docsRoot, name: " Archive " });
+    expect(data(renamed, "ediFolder")).toMatchObject({ id: docsRoot, name: "Archive" });
+    const docsSub = await make({ name: "2026", project: ids.web, type: "docs", folder: docsRoot });
+    const doc = data<{ id: string }>(
+      await as.demo.gql(SET_WORKSPACE, { folder: docsSub, title: "Inside" }),
+      "setWorkspace",
+    );
+    const filesRoot = await make({ name: "Drop", project: ids.web, type: "files" });
+    const file = data<{ id: string }>(
+      await as.demo.gql(SET_FILE, upload({ folder: filesRoot })),
+      "setFile",
+    );
+
+    for (const folder of [docsRoot, filesRoot]) {
+      expect(data(await as.demo.gql(DEL_FOLDER, { folder }), "delFolder")).toEqual({ id: folder });
+    }
+    const db = service.inspect();
+    const count = (table: string, id: string) =>
+      db.prepare(`SELECT COUNT(*) FROM ${table} WHERE id = ?`).pluck().get(id);
+    expect([count("folders", docsSub), count("docs", doc.id), count("files", file.id)]).toEqual([
+      0, 0, 0,
+    ]);
+    expect(firstError(await as.demo.gql(EDI_FOLDER, { folder: docsRoot, name: "x" }))).toBe(
+      "Folder not found",
+    );
   });
 
   it.each([

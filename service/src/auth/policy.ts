@@ -43,6 +43,8 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Query.getWall": "session",
   "Query.getWalls": "session",
   "Mutation.setFolder": "session",
+  "Mutation.ediFolder": "session",
+  "Mutation.delFolder": "session",
   "Mutation.setFile": "session",
   "Mutation.ediFile": "session",
   "Mutation.delFile": "session",
