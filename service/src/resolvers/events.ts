@@ -6,15 +6,19 @@ import {
   activeCurrentTeam,
   createEvent,
   currentStatuses,
+  deleteEvent,
   editEvent,
   eventAudience,
+  eventOfRoom,
   eventRecord,
+  eventsOfMember,
   nextStatuses,
   visibleEvent,
   type EventFields,
 } from "../domain/events/events.js";
+import { pageOf } from "../domain/places/paging.js";
 import { isActiveMember } from "../domain/teams/teams.js";
-import { notFound } from "../errors.js";
+import { ServiceError, notFound } from "../errors.js";
 import type { ServicePubSub } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
 
@@ -135,6 +139,47 @@ function ediEvent(_: unknown, args: EdiEventArgs, { db, access, events }: Servic
   return event;
 }
 
+function getEvents(
+  _: unknown,
+  args: {
+    limit?: number | null;
+    offset?: number | null;
+    startDate?: string | null;
+    endDate?: string | null;
+  },
+  { db, access }: ServiceContext,
+) {
+  const { viewer, teamId } = access.team();
+  return eventsOfMember(
+    db,
+    viewer.userId,
+    teamId,
+    { startDate: args.startDate ?? null, endDate: args.endDate ?? null },
+    pageOf(args.limit, args.offset),
+  );
+}
+
+function getEvent(
+  _: unknown,
+  args: { id?: string | null; meet?: string | null },
+  { db, access }: ServiceContext,
+) {
+  if (args.id) return eventRecord(db, access.event(args.id).id);
+  if (!args.meet) return null;
+  const { viewer, teamId } = access.team();
+  return eventOfRoom(db, access.meetingroom(args.meet), viewer.userId, teamId);
+}
+
+/** Only the author deletes; anyone else leaves the event with ediEvent. */
+function delEvent(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  const { viewer } = access.team();
+  const event = access.event(args.id);
+  if (event.authorId !== viewer.userId) {
+    throw new ServiceError("Only the author can delete this event", "FORBIDDEN");
+  }
+  return deleteEvent(db, event.id);
+}
+
 const subEvent = {
   subscribe(_: unknown, _args: Record<string, never>, { db, access, events }: ServiceContext) {
     const viewer = access.viewer();
@@ -160,6 +205,7 @@ const subEvent = {
 };
 
 export const eventResolvers: RootResolvers = {
-  Mutation: { setEvent, ediEvent },
+  Query: { getEvents, getEvent },
+  Mutation: { setEvent, ediEvent, delEvent },
   Subscription: { subEvent },
 };
