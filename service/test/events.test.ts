@@ -1,8 +1,9 @@
+import Database from "better-sqlite3";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { nextStatuses, type ListChanges } from "../src/domain/events/events.js";
 import type { EventStatus } from "../src/domain/events/records.js";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
-import { EDI_EVENT, SET_EVENT } from "./helpers/place-documents.js";
+import { EDI_EVENT, EVENT_DATA, SET_EVENT } from "./helpers/place-documents.js";
 import { seededPlaces, type SeededPlaces } from "./helpers/seeded-places.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
@@ -245,10 +246,90 @@ describe("editing an event", () => {
     expect(title).not.toBe("Mine");
   });
 
+  it("keeps taking the lists back from the dialog after a participant left the team", async () => {
+    const event = await create();
+    const db = new Database(service.inspect().name);
+    const membership = db.prepare(
+      "UPDATE team_members SET status = ? WHERE team_id = ? AND user_id = ?",
+    );
+    try {
+      membership.run("invited", ids.demoTeam, ids.samUser);
+      const answer = await edit("demo", {
+        id: event.id,
+        title: "Still on",
+        invited: [ids.alexUser, ids.samUser],
+        accepted: [ids.demoUser],
+      });
+      expect(answer.errors).toBeUndefined();
+      expect(answer.data?.ediEvent.title).toBe("Still on");
+    } finally {
+      membership.run("active", ids.demoTeam, ids.samUser);
+      db.close();
+    }
+  });
+
   it("refuses adding someone of another team", async () => {
     const event = await create();
     expect(firstError(await edit("demo", { id: event.id, invited: [ids.robinUser] }))).toBe(
       "User not found",
     );
+  });
+});
+
+const GET_EVENTS = `query GetEvents($limit: Int, $offset: Int, $startDate: DateTime, $endDate: DateTime) {
+  getEvents(limit: $limit, offset: $offset, startDate: $startDate, endDate: $endDate) { ${EVENT_DATA} }
+}`;
+const GET_EVENT = `query GetEvent($id: ID, $meet: ID) { getEvent(id: $id, meet: $meet) { ${EVENT_DATA} } }`;
+const DEL_EVENT = `mutation DelEvent($id: ID!) { delEvent(id: $id) { id } }`;
+
+describe("reading and deleting events", () => {
+  const titles = async (caller: keyof typeof as, variables: Record<string, unknown> = {}) => {
+    const answer = await as[caller].gql<{ getEvents: EventAnswer[] }>(GET_EVENTS, variables);
+    expect(answer.errors).toBeUndefined();
+    return answer.data!.getEvents.map((event) => event.title);
+  };
+
+  it("lists the current team's events the caller wrote or takes part in", async () => {
+    const sam = await titles("sam");
+    expect(sam).toContain("Sprint planning");
+    expect(sam).not.toContain("Design review");
+    expect(sam).not.toContain("Quarterly review");
+    expect(await titles("alex")).toEqual(
+      expect.arrayContaining(["Sprint planning", "Design review"]),
+    );
+  });
+
+  it("keeps a range to overlapping events and repeating ones started before its end", async () => {
+    const later = await titles("demo", {
+      startDate: "2030-01-01T00:00:00.000Z",
+      endDate: "2030-01-31T00:00:00.000Z",
+    });
+    expect(later).toContain("Design review");
+    expect(later).not.toContain("Sprint planning");
+  });
+
+  it("pages with limit and offset", async () => {
+    const all = await titles("alex");
+    const first = await titles("alex", { limit: 1, offset: 0 });
+    const second = await titles("alex", { limit: 1, offset: 1 });
+    expect([...first, ...second]).toEqual(all.slice(0, 2));
+  });
+
+  it("reads one event by id or by its meeting room, only for those it concerns", async () => {
+    const byRoom = await as.alex.gql<{ getEvent: EventAnswer }>(GET_EVENT, { meet: ids.standup });
+    expect(byRoom.data?.getEvent).toMatchObject({ meet: { id: ids.standup } });
+    expect(firstError(await as.robin.gql(GET_EVENT, { id: ids.planning }))).toBe("Event not found");
+    expect(firstError(await as.sam.gql(GET_EVENT, { id: ids.review }))).toBe("Event not found");
+  });
+
+  it("lets only the author delete", async () => {
+    const event = await create();
+    expect(firstError(await as.alex.gql(DEL_EVENT, { id: event.id }))).toBe(
+      "Only the author can delete this event",
+    );
+    expect((await as.demo.gql(DEL_EVENT, { id: event.id })).data).toEqual({
+      delEvent: { id: event.id },
+    });
+    expect(firstError(await as.alex.gql(GET_EVENT, { id: event.id }))).toBe("Event not found");
   });
 });

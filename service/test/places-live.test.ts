@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { signedIn, type TestClient } from "./helpers/client.js";
 import {
+  EDI_EVENT,
   EDI_FILE,
   SET_EVENT,
   SET_FILE,
@@ -135,6 +136,24 @@ describe.each(TOPICS)("$field", ({ field, query, create }) => {
   });
 });
 
+describe("a subscriber whose session can no longer be refreshed", () => {
+  it("receives nothing more, while a live session of the same space does", async () => {
+    const expiring = await signedIn(service.api, EMAILS.alex, DEMO_PASSWORD);
+    const gone = subscribe<Result>(sockets.open(expiring), SUB_FILE, { team: ids.demoTeam });
+    const alex = subscribe<Result>(sockets.open(as.alex), SUB_FILE, { team: ids.demoTeam });
+    await untilDelivered(
+      [gone, alex].map((sub) => sub.until(named("subFile", "before expiry"))),
+      () => TOPICS[0].create(writer, "before expiry", ids.web, ids.demoTeam),
+    );
+    expect((await expiring.post("/__test/expire-session?refresh=1")).status).toBe(200);
+    await TOPICS[0].create(writer, "after expiry", ids.web, ids.demoTeam);
+    await alex.until(named("subFile", "after expiry"));
+    expect(namesIn("subFile", gone)).not.toContain("after expiry");
+    gone.dispose();
+    alex.dispose();
+  });
+});
+
 describe("a file moved out of a subscriber's spaces", () => {
   it("is not sent to them after the move", async () => {
     const sam = subscribe<Result>(sockets.open(as.sam), SUB_FILE, { team: ids.demoTeam });
@@ -202,5 +221,27 @@ describe("subEvent", () => {
       [],
     );
     for (const sub of [demoTab, alex, sam, robin]) sub.dispose();
+  });
+
+  it("sends an answer to the author, and nothing more to someone who left", async () => {
+    const created = await event(writer, "answered", [ids.alexUser, ids.samUser]);
+    const id = created.setEvent.id;
+    const demoTab = subscribe<Result>(sockets.open(as.demoTab), SUB_EVENT);
+    const sam = subscribe<Result>(sockets.open(as.sam), SUB_EVENT);
+    const accepted = (result: Result) =>
+      result.data?.subEvent?.id === id &&
+      (result.data.subEvent.usersAccepted as { id: string }[]).some((u) => u.id === ids.samUser);
+    await untilDelivered([demoTab.until(accepted), sam.until(accepted)], () =>
+      ok(as.sam.gql(EDI_EVENT, { id, invited: [ids.alexUser], accepted: [ids.samUser] })),
+    );
+
+    await ok(as.sam.gql(EDI_EVENT, { id, accepted: [ids.demoUser], rejected: [] }));
+    await ok(writer.gql(EDI_EVENT, { id, title: "after sam left" }));
+    await event(writer, "sam still invited here", [ids.samUser]);
+    await sam.until(named("subEvent", "sam still invited here"));
+    expect(namesIn("subEvent", sam)).not.toContain("after sam left");
+    await demoTab.until(named("subEvent", "after sam left"));
+    demoTab.dispose();
+    sam.dispose();
   });
 });

@@ -2,22 +2,23 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import {
   DEL_FILE,
+  DEL_FOLDER,
   DEL_WORKSPACE,
   EDI_FILE,
+  EDI_FOLDER,
   GET_FOLDER,
   GET_WALL,
   SET_FILE,
   SET_FOLDER,
   SET_WORKSPACE,
   UPDATE_WALL,
-  pathIn,
+  uploadTo,
 } from "./helpers/place-documents.js";
 import { seededPlaces, type SeededPlaces } from "./helpers/seeded-places.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
-// Folders, files and docs: what each write stores and answers, and the
-// refusals of records in another team or in a space the caller is not in
-// (answered exactly like records that do not exist).
+// Folders, files and docs: what each write stores and answers. Refusals of
+// other teams' records and of spaces the caller is not in: places-access.test.ts.
 
 let service: TestService;
 let ids: SeededPlaces;
@@ -40,16 +41,8 @@ const data = <T>(
   return answer.data?.[field] as T;
 };
 
-const upload = (overrides: Record<string, unknown> = {}) => ({
-  name: "plan.pdf",
-  code: crypto.randomUUID(),
-  type: "application/pdf",
-  size: 2048,
-  category: "document",
-  location: pathIn(ids.demoTeam, ids.web),
-  project: ids.web,
-  ...overrides,
-});
+const upload = (overrides: Record<string, unknown> = {}) =>
+  uploadTo(ids.demoTeam, ids.web, overrides);
 
 describe("folders", () => {
   it("creates a root folder and a subfolder one level below it, and reads it back", async () => {
@@ -77,6 +70,37 @@ describe("folders", () => {
     expect(sub).toMatchObject({ upfolder: { id: root.id }, level: 1 });
     const read = await as.alex.gql(GET_FOLDER, { folder: sub.id });
     expect(data(read, "getFolder")).toMatchObject({ id: sub.id, name: "Interviews" });
+  });
+
+  it("renames a folder, and deletes it with its subfolders and the files and docs in them", async () => {
+    const make = async (variables: Record<string, unknown>) =>
+      data<{ id: string }>(await as.demo.gql(SET_FOLDER, variables), "setFolder").id;
+    const docsRoot = await make({ name: "Old", project: ids.web, type: "docs" });
+    const renamed = await as.alex.gql(EDI_FOLDER, { folder: docsRoot, name: " Archive " });
+    expect(data(renamed, "ediFolder")).toMatchObject({ id: docsRoot, name: "Archive" });
+    const docsSub = await make({ name: "2026", project: ids.web, type: "docs", folder: docsRoot });
+    const doc = data<{ id: string }>(
+      await as.demo.gql(SET_WORKSPACE, { folder: docsSub, title: "Inside" }),
+      "setWorkspace",
+    );
+    const filesRoot = await make({ name: "Drop", project: ids.web, type: "files" });
+    const file = data<{ id: string }>(
+      await as.demo.gql(SET_FILE, upload({ folder: filesRoot })),
+      "setFile",
+    );
+
+    for (const folder of [docsRoot, filesRoot]) {
+      expect(data(await as.demo.gql(DEL_FOLDER, { folder }), "delFolder")).toEqual({ id: folder });
+    }
+    const db = service.inspect();
+    const count = (table: string, id: string) =>
+      db.prepare(`SELECT COUNT(*) FROM ${table} WHERE id = ?`).pluck().get(id);
+    expect([count("folders", docsSub), count("docs", doc.id), count("files", file.id)]).toEqual([
+      0, 0, 0,
+    ]);
+    expect(firstError(await as.demo.gql(EDI_FOLDER, { folder: docsRoot, name: "x" }))).toBe(
+      "Folder not found",
+    );
   });
 
   it.each([
@@ -328,194 +352,5 @@ describe("docs", () => {
       id: doc.id,
     });
     expect(firstError(await as.demo.gql(GET_WALL, { id: doc.id }))).toBe("Doc not found");
-  });
-});
-
-describe("refusals", () => {
-  // Each row: the caller, the operation, variables from the seeded ids, the error.
-  const rows: [
-    string,
-    "demo" | "sam" | "robin",
-    string,
-    (i: SeededPlaces) => Record<string, unknown>,
-    string,
-  ][] = [
-    [
-      "robin reads a folder of the demo team",
-      "robin",
-      GET_FOLDER,
-      (i) => ({ folder: i.designs }),
-      "Folder not found",
-    ],
-    [
-      "sam reads a folder of a space he is not in",
-      "sam",
-      GET_FOLDER,
-      (i) => ({ folder: i.campaigns }),
-      "Folder not found",
-    ],
-    [
-      "robin creates a folder in the demo team",
-      "robin",
-      SET_FOLDER,
-      (i) => ({ name: "x", project: i.web }),
-      "Project not found",
-    ],
-    [
-      "sam creates a folder in a space he is not in",
-      "sam",
-      SET_FOLDER,
-      (i) => ({ name: "x", project: i.marketing }),
-      "Project not found",
-    ],
-    [
-      "sam creates a folder under a folder he cannot see",
-      "sam",
-      SET_FOLDER,
-      (i) => ({ name: "x", project: i.web, folder: i.campaigns }),
-      "Folder not found",
-    ],
-    [
-      "sam, working in the demo team, writes into his other team's space",
-      "sam",
-      SET_FILE,
-      (i) => upload({ project: i.ops, location: pathIn(i.demoTeam, i.ops) }),
-      "Project not found",
-    ],
-    [
-      "robin records a file in a demo folder",
-      "robin",
-      SET_FILE,
-      (i) =>
-        upload({ project: undefined, folder: i.designs, location: pathIn(i.northwindTeam, "x") }),
-      "Folder not found",
-    ],
-    [
-      "sam records a file in a task of a space he is not in",
-      "sam",
-      SET_FILE,
-      (i) => upload({ project: undefined, task: i.marketingTask }),
-      "Task not found",
-    ],
-    [
-      "sam records a file in a chat he is not in",
-      "sam",
-      SET_FILE,
-      (i) => upload({ project: undefined, privat: i.demoAlexChat }),
-      "Privat not found",
-    ],
-    [
-      "robin renames a demo file",
-      "robin",
-      EDI_FILE,
-      (i) => ({ file: i.brandFile, name: "x" }),
-      "File not found",
-    ],
-    [
-      "demo renames a northwind file",
-      "demo",
-      EDI_FILE,
-      (i) => ({ file: i.floorFile, name: "x" }),
-      "File not found",
-    ],
-    [
-      "sam renames a file of a chat he is not in",
-      "sam",
-      EDI_FILE,
-      (i) => ({ file: i.notesFile, name: "x" }),
-      "File not found",
-    ],
-    [
-      "sam moves a file into a space he is not in",
-      "sam",
-      EDI_FILE,
-      (i) => ({ file: i.brandFile, project: i.marketing }),
-      "Project not found",
-    ],
-    [
-      "sam moves a file into a folder he cannot see",
-      "sam",
-      EDI_FILE,
-      (i) => ({ file: i.brandFile, folder: i.campaigns }),
-      "Folder not found",
-    ],
-    [
-      "robin deletes a demo file",
-      "robin",
-      DEL_FILE,
-      (i) => ({ file: i.brandFile }),
-      "File not found",
-    ],
-    ["robin reads a demo doc", "robin", GET_WALL, (i) => ({ id: i.checklistDoc }), "Doc not found"],
-    [
-      "sam reads a doc of a space he is not in",
-      "sam",
-      GET_WALL,
-      (i) => ({ id: i.ideasDoc }),
-      "Doc not found",
-    ],
-    [
-      "sam creates a doc in a folder he cannot see",
-      "sam",
-      SET_WORKSPACE,
-      (i) => ({ folder: i.campaigns }),
-      "Folder not found",
-    ],
-    [
-      "robin updates a demo doc",
-      "robin",
-      UPDATE_WALL,
-      (i) => ({ wall: i.checklistDoc, title: "x" }),
-      "Doc not found",
-    ],
-    [
-      "sam updates a doc of a space he is not in",
-      "sam",
-      UPDATE_WALL,
-      (i) => ({ wall: i.ideasDoc, title: "x" }),
-      "Doc not found",
-    ],
-    [
-      "demo moves a doc into another team's space",
-      "demo",
-      UPDATE_WALL,
-      (i) => ({ wall: i.checklistDoc, project: i.ops }),
-      "Project not found",
-    ],
-    [
-      "demo deletes a northwind doc",
-      "demo",
-      DEL_WORKSPACE,
-      (i) => ({ wall: i.handbookDoc }),
-      "Doc not found",
-    ],
-  ];
-
-  it.each(rows)("%s", async (_what, caller, query, variables, text) => {
-    const answer = await as[caller].gql(query, variables(ids));
-    expect(firstError(answer)).toBe(text);
-    expect(Object.values(answer.data ?? {})).toEqual([null]);
-  });
-
-  it("leaves the refused records untouched", () => {
-    const db = service.inspect();
-    expect(db.prepare("SELECT name FROM files WHERE id = ?").pluck().get(ids.brandFile)).toBe(
-      "brand-guidelines.pdf",
-    );
-    expect(db.prepare("SELECT title FROM docs WHERE id = ?").pluck().get(ids.checklistDoc)).toBe(
-      "Launch checklist",
-    );
-  });
-
-  it.each([
-    ["setFolder", SET_FOLDER, { name: "x", project: "0123456789abcdef01234567" }],
-    ["setFile", SET_FILE, { name: "x", code: "c", type: "t", size: 1, location: "x" }],
-    ["ediFile", EDI_FILE, { file: "0123456789abcdef01234567" }],
-    ["getWall", GET_WALL, { id: "0123456789abcdef01234567" }],
-    ["setWorkspace", SET_WORKSPACE, {}],
-  ])("asks for a session: %s", async (_field, query, variables) => {
-    expect(firstError(await new TestClient(service.api).gql(query, variables))).toBe(
-      "No access token",
-    );
   });
 });

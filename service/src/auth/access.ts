@@ -141,7 +141,7 @@ export class Access {
 
   // Folders, files and docs: members of their space (a file of a private chat:
   // members of the chat) in the caller's current team. Events: their author
-  // and participants, in the event's team.
+  // and participants, in the caller's current team.
 
   folder(folderId: string): FolderRef {
     const { viewer, teamId } = this.team();

@@ -6,22 +6,36 @@ import {
   activeCurrentTeam,
   createEvent,
   currentStatuses,
+  deleteEvent,
   editEvent,
   eventAudience,
+  eventOfRoom,
   eventRecord,
+  eventsOfMember,
   nextStatuses,
   visibleEvent,
   type EventFields,
 } from "../domain/events/events.js";
+import { pageOf } from "../domain/places/paging.js";
 import { isActiveMember } from "../domain/teams/teams.js";
-import { notFound } from "../errors.js";
+import { ServiceError, notFound } from "../errors.js";
 import type { ServicePubSub } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
 
-/** Ids the client lists, each an active member of the team. */
-function teamUsers(db: Db, teamId: string, ids: readonly (string | null)[] | null | undefined) {
+/**
+ * Ids the client lists, each an active member of the team, or already in the
+ * event (someone who has since left the team stays in its lists).
+ */
+function teamUsers(
+  db: Db,
+  teamId: string,
+  ids: readonly (string | null)[] | null | undefined,
+  present: ReadonlyMap<string, unknown> = new Map(),
+) {
   const users = [...new Set((ids ?? []).filter((id): id is string => id !== null))];
-  for (const userId of users) if (!isActiveMember(db, teamId, userId)) throw notFound("User");
+  for (const userId of users) {
+    if (!present.has(userId) && !isActiveMember(db, teamId, userId)) throw notFound("User");
+  }
   return users;
 }
 
@@ -80,17 +94,21 @@ interface EdiEventArgs extends Partial<Omit<EventFields, "meetingroomId">> {
 }
 
 /** A list the edit gives (null counts as not given). */
-const listOf = (db: Db, teamId: string, ids: EdiEventArgs["invited"]) =>
-  ids === undefined || ids === null ? undefined : teamUsers(db, teamId, ids);
+const listOf = (
+  db: Db,
+  teamId: string,
+  ids: EdiEventArgs["invited"],
+  present: ReadonlyMap<string, unknown>,
+) => (ids === undefined || ids === null ? undefined : teamUsers(db, teamId, ids, present));
 
 function ediEvent(_: unknown, args: EdiEventArgs, { db, access, events }: ServiceContext) {
   const { viewer, teamId } = access.team();
   const ref = access.event(args.id);
   const current = currentStatuses(db, ref.id);
   const wanted = nextStatuses(current, {
-    invited: listOf(db, teamId, args.invited),
-    accepted: listOf(db, teamId, args.accepted),
-    rejected: listOf(db, teamId, args.rejected),
+    invited: listOf(db, teamId, args.invited, current),
+    accepted: listOf(db, teamId, args.accepted, current),
+    rejected: listOf(db, teamId, args.rejected, current),
   });
   // The author and accepted participants edit the event; anyone else only
   // answers for themselves (accepts, rejects or leaves).
@@ -121,6 +139,47 @@ function ediEvent(_: unknown, args: EdiEventArgs, { db, access, events }: Servic
   return event;
 }
 
+function getEvents(
+  _: unknown,
+  args: {
+    limit?: number | null;
+    offset?: number | null;
+    startDate?: string | null;
+    endDate?: string | null;
+  },
+  { db, access }: ServiceContext,
+) {
+  const { viewer, teamId } = access.team();
+  return eventsOfMember(
+    db,
+    viewer.userId,
+    teamId,
+    { startDate: args.startDate ?? null, endDate: args.endDate ?? null },
+    pageOf(args.limit, args.offset),
+  );
+}
+
+function getEvent(
+  _: unknown,
+  args: { id?: string | null; meet?: string | null },
+  { db, access }: ServiceContext,
+) {
+  if (args.id) return eventRecord(db, access.event(args.id).id);
+  if (!args.meet) return null;
+  const { viewer, teamId } = access.team();
+  return eventOfRoom(db, access.meetingroom(args.meet), viewer.userId, teamId);
+}
+
+/** Only the author deletes; anyone else leaves the event with ediEvent. */
+function delEvent(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  const { viewer } = access.team();
+  const event = access.event(args.id);
+  if (event.authorId !== viewer.userId) {
+    throw new ServiceError("Only the author can delete this event", "FORBIDDEN");
+  }
+  return deleteEvent(db, event.id);
+}
+
 const subEvent = {
   subscribe(_: unknown, _args: Record<string, never>, { db, access, events }: ServiceContext) {
     const viewer = access.viewer();
@@ -146,6 +205,7 @@ const subEvent = {
 };
 
 export const eventResolvers: RootResolvers = {
-  Mutation: { setEvent, ediEvent },
+  Query: { getEvents, getEvent },
+  Mutation: { setEvent, ediEvent, delEvent },
   Subscription: { subEvent },
 };

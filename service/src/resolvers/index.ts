@@ -3,6 +3,7 @@ import { chatResolvers } from "./chats.js";
 import { integrationResolvers } from "./integrations.js";
 import { eventResolvers } from "./events.js";
 import { messageResolvers } from "./messages.js";
+import { placeListResolvers } from "./place-lists.js";
 import { placeResolvers } from "./places.js";
 import { sessionResolvers } from "./session.js";
 import { spaceEditResolvers } from "./space-edit.js";
@@ -29,6 +30,7 @@ export const AREAS: readonly RootResolvers[] = [
   taskResolvers,
   spaceEditResolvers,
   placeResolvers,
+  placeListResolvers,
   eventResolvers,
   // Profile, settings and team changes.
   profileResolvers,

@@ -10,7 +10,12 @@ import {
   fileRecord,
   type FilePlace,
 } from "../domain/places/files.js";
-import { createFolder, folderRecord } from "../domain/places/folders.js";
+import {
+  createFolder,
+  deleteFolder,
+  folderRecord,
+  renameFolder,
+} from "../domain/places/folders.js";
 import {
   personalSpace,
   visibleDoc,
@@ -114,6 +119,22 @@ function setFolder(
   });
   events.publish("folder", teamId, { folderId: folder.id });
   return folder;
+}
+
+function ediFolder(
+  _: unknown,
+  args: { name: string; folder?: string | null },
+  { db, access, events }: ServiceContext,
+) {
+  if (!args.folder) throw notFound("Folder");
+  const { teamId } = access.team();
+  const folder = renameFolder(db, access.folder(args.folder).id, args.name);
+  events.publish("folder", teamId, { folderId: folder.id });
+  return folder;
+}
+
+function delFolder(_: unknown, args: { folder: string }, { db, access }: ServiceContext) {
+  return deleteFolder(db, access.folder(args.folder).id);
 }
 
 // Files
@@ -306,6 +327,16 @@ const subDoc = placeSubscription(
 
 export const placeResolvers: RootResolvers = {
   Query: { getFolder, getWall },
-  Mutation: { setFolder, setFile, ediFile, delFile, setWorkspace, updateWall, delWorkspace },
+  Mutation: {
+    setFolder,
+    ediFolder,
+    delFolder,
+    setFile,
+    ediFile,
+    delFile,
+    setWorkspace,
+    updateWall,
+    delWorkspace,
+  },
   Subscription: { subFolder, subFile, subDoc },
 };

@@ -14,6 +14,8 @@ export const EVENT_DATA = `id title description startDate endDate type recurring
 export const SET_FOLDER = `mutation SetFolder($name: String!, $project: ID!, $task: ID, $level: Int, $folder: ID, $type: String) {
   setFolder(name: $name, project: $project, task: $task, level: $level, folder: $folder, type: $type) { ${FOLDER_DATA} level }
 }`;
+export const EDI_FOLDER = `mutation EdiFolder($name: String!, $folder: ID) { ediFolder(name: $name, folder: $folder) { ${FOLDER_DATA} } }`;
+export const DEL_FOLDER = `mutation DelFolder($folder: ID!) { delFolder(folder: $folder) { id } }`;
 export const GET_FOLDER = `query GetFolder($folder: ID) { getFolder(folder: $folder) { ${FOLDER_DATA} } }`;
 export const SET_FILE = `mutation SetFile($folder: ID, $duration: Int, $base64: String, $category: String, $name: String!, $code: String!, $type: String!, $size: Float!, $project: ID, $task: ID, $privat: ID, $freelancer: ID, $location: String!) {
   setFile(folder: $folder, duration: $duration, base64: $base64, category: $category, name: $name, code: $code, type: $type, size: $size, project: $project, task: $task, privat: $privat, freelancer: $freelancer, location: $location) { ${FILE_DATA} code }
@@ -45,3 +47,15 @@ export const SUB_EVENT = `subscription SubEvent { subEvent { ${EVENT_DATA} } }`;
 /** A storage path of the Files area: team, space, "files", a UUID. */
 export const pathIn = (team: string, space: string, uuid = crypto.randomUUID()) =>
   `${team}/${space}/files/${uuid}`;
+
+/** setFile variables of a small upload to a space's root. */
+export const uploadTo = (team: string, space: string, overrides: Record<string, unknown> = {}) => ({
+  name: "plan.pdf",
+  code: crypto.randomUUID(),
+  type: "application/pdf",
+  size: 2048,
+  category: "document",
+  location: pathIn(team, space),
+  project: space,
+  ...overrides,
+});

@@ -304,3 +304,58 @@ export function activeCurrentTeam(db: Db, userId: string): string | null {
     .get(userId) as string | undefined;
   return teamId ?? null;
 }
+
+const VISIBLE_TO = `e.team_id = @team
+  AND (e.author_id = @user
+    OR EXISTS (SELECT 1 FROM event_users eu WHERE eu.event_id = e.id AND eu.user_id = @user))`;
+
+/**
+ * The events of a team the user wrote or takes part in, by start. With a
+ * range: those overlapping it, and repeating ones that started before its end.
+ */
+export function eventsOfMember(
+  db: Db,
+  userId: string,
+  teamId: string,
+  range: { startDate: string | null; endDate: string | null },
+  page: { limit: number; offset: number },
+): EventRecord[] {
+  const ids = db
+    .prepare(
+      `SELECT e.id FROM events e WHERE ${VISIBLE_TO}
+         AND (@end IS NULL OR e.start_date <= @end)
+         AND (@start IS NULL OR e.end_date >= @start OR e.recurring <> 'No')
+       ORDER BY e.start_date, e.id LIMIT @limit OFFSET @offset`,
+    )
+    .pluck()
+    .all({
+      user: userId,
+      team: teamId,
+      start: range.startDate,
+      end: range.endDate,
+      ...page,
+    }) as string[];
+  return ids.map((id) => eventRecord(db, id)!);
+}
+
+/** The latest-starting event of a meeting room that the user wrote or takes part in. */
+export function eventOfRoom(
+  db: Db,
+  roomId: string,
+  userId: string,
+  teamId: string,
+): EventRecord | null {
+  const id = db
+    .prepare(
+      `SELECT e.id FROM events e WHERE e.meetingroom_id = @room AND ${VISIBLE_TO}
+       ORDER BY e.start_date DESC, e.id LIMIT 1`,
+    )
+    .pluck()
+    .get({ room: roomId, user: userId, team: teamId }) as string | undefined;
+  return id ? eventRecord(db, id) : null;
+}
+
+export function deleteEvent(db: Db, eventId: string): { id: string } {
+  db.prepare("DELETE FROM events WHERE id = ?").run(eventId);
+  return { id: eventId };
+}

@@ -128,3 +128,32 @@ export function deleteDoc(db: Db, docId: string): { id: string } {
   db.prepare("DELETE FROM docs WHERE id = ?").run(docId);
   return { id: docId };
 }
+
+/** Docs of a folder, or of a space's root. */
+export function docsAt(db: Db, projectId: string, folderId: string | null): DocRecord[] {
+  const rows = db
+    .prepare(
+      `${DOC_SELECT} WHERE d.project_id = ? AND d.folder_id IS ?
+       ORDER BY d.updated_at DESC, d.id`,
+    )
+    .all(projectId, folderId) as DocRow[];
+  return rows.map(toRecord);
+}
+
+/** Every doc of the user's spaces in a team, a page at a time, most recently changed first. */
+export function docsOfMember(
+  db: Db,
+  userId: string,
+  teamId: string,
+  page: { limit: number; offset: number },
+): DocRecord[] {
+  const rows = db
+    .prepare(
+      `${DOC_SELECT}
+       JOIN projects p ON p.id = d.project_id AND p.team_id = @team
+       JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = @user
+       ORDER BY d.updated_at DESC, d.id LIMIT @limit OFFSET @offset`,
+    )
+    .all({ user: userId, team: teamId, ...page }) as DocRow[];
+  return rows.map(toRecord);
+}

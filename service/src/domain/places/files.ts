@@ -191,3 +191,45 @@ export function deleteFile(db: Db, fileId: string): { id: string } {
   db.prepare("DELETE FROM files WHERE id = ?").run(fileId);
   return { id: fileId };
 }
+
+/** One list of files: a folder's, a task's, a space's top level or a private chat's. */
+export type FileList =
+  { folderId: string } | { taskId: string } | { projectId: string } | { privatId: string };
+
+const LIST_WHERE = {
+  folderId: "f.folder_id = @key",
+  taskId: "f.task_id = @key",
+  // A space's own list holds its top-level files only.
+  projectId: "f.project_id = @key AND f.folder_id IS NULL AND f.task_id IS NULL",
+  privatId: "f.privat_id = @key",
+} as const;
+
+export function filesIn(db: Db, list: FileList, category: string | null): FileRecord[] {
+  const [[kind, key]] = Object.entries(list) as [keyof typeof LIST_WHERE, string][];
+  const rows = db
+    .prepare(
+      `${FILE_SELECT} WHERE ${LIST_WHERE[kind]} AND (@category IS NULL OR f.category = @category)
+       ORDER BY f.created_at DESC, f.id`,
+    )
+    .all({ key, category }) as FileRow[];
+  return rows.map(toRecord);
+}
+
+/** Every file of the user's spaces in a team, a page at a time, newest first. */
+export function filesOfMember(
+  db: Db,
+  userId: string,
+  teamId: string,
+  category: string | null,
+  page: { limit: number; offset: number },
+): FileRecord[] {
+  const rows = db
+    .prepare(
+      `${FILE_SELECT}
+       JOIN project_members pm ON pm.project_id = f.project_id AND pm.user_id = @user
+       WHERE f.team_id = @team AND (@category IS NULL OR f.category = @category)
+       ORDER BY f.created_at DESC, f.id LIMIT @limit OFFSET @offset`,
+    )
+    .all({ user: userId, team: teamId, category, ...page }) as FileRow[];
+  return rows.map(toRecord);
+}

@@ -80,3 +80,47 @@ export function createFolder(db: Db, input: NewFolder): FolderRecord {
   );
   return folderRecord(db, id)!;
 }
+
+/** The folders of one level of a space's files or docs tree, newest first. */
+export function foldersAt(
+  db: Db,
+  projectId: string,
+  type: string,
+  parentId: string | null,
+): FolderRecord[] {
+  const rows = db
+    .prepare(
+      `${FOLDER_SELECT} WHERE project_id = ? AND type = ? AND parent_id IS ?
+       ORDER BY created_at DESC, id`,
+    )
+    .all(projectId, type, parentId) as FolderRow[];
+  return rows.map(toRecord);
+}
+
+export function renameFolder(db: Db, folderId: string, name: string): FolderRecord {
+  const trimmed = name.trim();
+  if (trimmed === "") throw new ServiceError("Folder name cannot be empty");
+  db.prepare("UPDATE folders SET name = ?, updated_at = ? WHERE id = ?").run(
+    trimmed,
+    new Date().toISOString(),
+    folderId,
+  );
+  return folderRecord(db, folderId)!;
+}
+
+/**
+ * Deletes a folder with everything in it: its subfolders, and the files and
+ * docs at every level (docs would otherwise fall back to the space's root).
+ */
+export function deleteFolder(db: Db, folderId: string): { id: string } {
+  db.transaction(() => {
+    db.prepare(
+      `WITH RECURSIVE tree(id) AS (
+         SELECT ? UNION ALL SELECT f.id FROM folders f JOIN tree ON f.parent_id = tree.id)
+       DELETE FROM docs WHERE folder_id IN (SELECT id FROM tree)`,
+    ).run(folderId);
+    // Subfolders and their files go with the folder (ON DELETE CASCADE).
+    db.prepare("DELETE FROM folders WHERE id = ?").run(folderId);
+  })();
+  return { id: folderId };
+}

@@ -1,0 +1,17 @@
+import { ServiceError } from "../../errors.js";
+
+/** The largest page a list answers at once. */
+export const MAX_PAGE = 100;
+
+/** LIMIT and OFFSET values for a requested page; no limit means the whole list. */
+export function pageOf(
+  limit: number | null | undefined,
+  offset: number | null | undefined,
+): { limit: number; offset: number } {
+  if ((limit ?? 0) < 0 || (offset ?? 0) < 0) throw new ServiceError("Invalid page");
+  // SQLite reads a negative LIMIT as "no limit".
+  return {
+    limit: limit === null || limit === undefined ? -1 : Math.min(limit, MAX_PAGE),
+    offset: offset ?? 0,
+  };
+}
