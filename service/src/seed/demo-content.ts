@@ -154,7 +154,7 @@ export function seedContent(seed: SeedContext, work: SeededWork, chats: SeededCh
       description: null,
       start_date: start.toISOString(),
       end_date: new Date(start.getTime() + fields.hours * 60 * MINUTE).toISOString(),
-      type: fields.room ? "meeting" : "event",
+      type: fields.room ? "Meeting" : "Event",
       recurring: fields.recurring ?? "No",
       meetingroom_id: fields.room ?? null,
       author_id: user(fields.author),
