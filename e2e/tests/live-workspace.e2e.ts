@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { launchBrowser } from "../fixtures/browser";
-import { startService, type RunningService } from "../fixtures/service";
+import { DEMO_EMAIL, startService, type RunningService } from "../fixtures/service";
 import {
   graphqlInPage,
   signInThroughApi,
@@ -10,6 +10,7 @@ import {
 } from "../fixtures/session";
 
 const ALEX = "alex@tessaloom.local";
+const ROBIN = "robin@northwind.local";
 const DEMO_PASSWORD = "tessaloom-demo";
 const TITLE = /^\((\d+|\+20)\) Tessaloom - All in one platform for your team and your work$/;
 
@@ -46,6 +47,14 @@ describe("the live workspace", () => {
     await page.getByRole("link", { name: "Website Relaunch" }).first().waitFor();
     await socket;
     return { context, page };
+  }
+
+  async function wsToken(context: BrowserContext): Promise<string> {
+    const cookie = (await context.cookies(service.url)).find(
+      (entry) => entry.name === "ws-access-token",
+    );
+    if (!cookie) throw new Error("no ws-access-token cookie");
+    return decodeURIComponent(cookie.value);
   }
 
   async function spaceId(page: Page, name: string): Promise<string> {
@@ -94,6 +103,97 @@ describe("the live workspace", () => {
     await b.context.close();
   });
 
+  it("moves a member removed from the space in view to the first space, keeping the category", async () => {
+    const a = await dashboard();
+    const b = await dashboard(ALEX);
+    const marketing = await spaceId(a.page, "Marketing");
+    await a.page.getByRole("link", { name: "Marketing" }).first().click();
+    await a.page.getByRole("link", { name: "Tasks" }).click();
+    await a.page.waitForURL((url) => url.pathname === `/${marketing}/tasks`);
+
+    const members: GraphQLAnswer<{ getUsers: { id: string; email: string }[] }> =
+      await graphqlInPage(
+        b.page,
+        service.url,
+        "query ($p: ID) { getUsers(project: $p) { id email } }",
+        {
+          p: marketing,
+        },
+      );
+    const others = (members.data?.getUsers ?? []).filter((user) => user.email !== DEMO_EMAIL);
+    const edited = await graphqlInPage(
+      b.page,
+      service.url,
+      "mutation ($id: ID!, $users: [ID]) { ediProject(id: $id, users: $users) { id } }",
+      { id: marketing, users: others.map((user) => user.id) },
+    );
+    expect(edited.errors).toBeUndefined();
+
+    await a.page.waitForURL((url) => url.pathname !== `/${marketing}/tasks`);
+    const path = new URL(a.page.url()).pathname;
+    expect(path).toMatch(/^\/[0-9a-f]{24}\/tasks$/);
+    await expect(a.page.getByRole("link", { name: "Marketing" }).count()).resolves.toBe(0);
+    await a.context.close();
+    await b.context.close();
+  });
+
+  it("refuses a subscription to another team's events with an error and no data", async () => {
+    const { context, page } = await dashboard();
+    // Robin's team: the demo user is not a member of it.
+    const robin = await browser.newContext();
+    await signInThroughApi(robin, service.url, ROBIN, DEMO_PASSWORD);
+    const robinPage = await robin.newPage();
+    await robinPage.goto(`${service.url}robots.txt`);
+    const other: GraphQLAnswer<{ getTeam: { id: string } }> = await graphqlInPage(
+      robinPage,
+      service.url,
+      "{ getTeam { id } }",
+    );
+    const otherTeam = other.data?.getTeam.id;
+    expect(otherTeam).toBeTruthy();
+
+    const answer = await page.evaluate(
+      ({ url, team, token }) =>
+        new Promise<{ errors?: unknown; data?: unknown }>((resolve, reject) => {
+          const socket = new WebSocket(url, "graphql-transport-ws");
+          socket.onopen = () =>
+            socket.send(
+              JSON.stringify({
+                type: "connection_init",
+                payload: { authorization: `Bearer ${token}` },
+              }),
+            );
+          socket.onmessage = (event) => {
+            const message = JSON.parse(event.data as string);
+            if (message.type === "connection_ack") {
+              socket.send(
+                JSON.stringify({
+                  id: "1",
+                  type: "subscribe",
+                  payload: {
+                    query: "subscription ($team: ID!) { subTask(team: $team) { id } }",
+                    variables: { team },
+                  },
+                }),
+              );
+            } else if (message.type === "error") {
+              resolve({ errors: message.payload });
+              socket.close();
+            } else if (message.type === "next") {
+              resolve(message.payload);
+              socket.close();
+            }
+          };
+          socket.onerror = () => reject(new Error("socket failed"));
+        }),
+      { url: service.url.replace(/^http/, "ws"), team: otherTeam, token: await wsToken(context) },
+    );
+    expect(answer.data ?? null).toBeNull();
+    expect(JSON.stringify(answer.errors)).toContain("not found");
+    await context.close();
+    await robin.close();
+  });
+
   it("reconnects after the service drops the socket and fetches the active queries again", async () => {
     const { context, page } = await dashboard();
     const refetched = page.waitForRequest((request) => {
@@ -105,7 +205,7 @@ describe("the live workspace", () => {
     });
     const reopened = page.waitForEvent("websocket");
     const dropped = await page.evaluate(
-      async (url) => (await fetch(url, { method: "POST" })).json(),
+      async (url) => (await (await fetch(url, { method: "POST" })).json()) as { dropped: number },
       `${service.url}__test/drop-sockets`,
     );
     expect(dropped.dropped).toBeGreaterThan(0);

@@ -6,7 +6,9 @@ import { Icon, cn } from "@/cindera";
 import { GET_PROJECTS } from "@/js/queries/spaces";
 import { GET_TEAM } from "@/js/queries/teams";
 import type { GetProjectsQuery, GetTeamQuery } from "@/js/types/graphql";
+import { spaceList } from "@/hooks/spaces/spaceList";
 import { useWorkspaceSubscriptions } from "@/hooks/subscriptions/useWorkspaceSubscriptions";
+import { readUserCookie } from "@/utils/service/cookies";
 import { ChatPanelPlaceholder } from "./ChatPanelPlaceholder";
 import { PlaceholderCard } from "./PlaceholderCard";
 import { CATEGORIES, CATEGORY_ICONS, readDashboardView, type Category } from "./dashboardView";
@@ -42,7 +44,7 @@ export default function DashboardPlaceholder() {
   const { data: projectData } = useQuery<GetProjectsQuery>(GET_PROJECTS, {
     fetchPolicy: "cache-first",
   });
-  const spaces = (projectData?.getProjects ?? []).filter((space) => space !== null);
+  const spaces = spaceList(projectData?.getProjects, readUserCookie()?.id);
   const category: Category = view.kind === "space" ? view.category : "overview";
   const spaceName =
     view.kind === "chats"

@@ -17,8 +17,8 @@ import {
   updateSpaceCache,
   updateTeamCache,
 } from "@/utils/cache-utils";
-import { sortProjects } from "@/utils/sorting";
 import { calculateUnreadCounts } from "../messages/unreadCount";
+import { spaceList } from "../spaces/spaceList";
 
 export type SubscribedMessage = NonNullable<SubMessageSubscription["subMessage"]>;
 export type SubscribedPrivat = NonNullable<SubPrivatSubscription["subPrivat"]>;
@@ -122,11 +122,7 @@ export function onPrivat(effects: SubscriptionEffects, privat: SubscribedPrivat 
 /** The first space of the user's list, in the sidebar's order. */
 function firstSpaceId(effects: SubscriptionEffects, userId: string): string | null {
   const data = effects.client.cache.readQuery<GetProjectsQuery>({ query: GET_PROJECTS });
-  const mine = (data?.getProjects ?? []).filter(
-    (space): space is NonNullable<typeof space> =>
-      space !== null && (space.users ?? []).some((user) => user.id === userId),
-  );
-  return [...mine].sort(sortProjects)[0]?.id ?? null;
+  return spaceList(data?.getProjects, userId)[0]?.id ?? null;
 }
 
 export function onProject(effects: SubscriptionEffects, project: SubscribedProject | null): void {
