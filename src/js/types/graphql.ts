@@ -304,28 +304,77 @@ export type MessageAi = {
 
 export type Mutation = {
   __typename?: 'Mutation';
+  /** Invites a person by e-mail, or an existing user by id, to the caller's current team. */
+  addUserTeam?: Maybe<Team>;
+  /** Stores the onboarding answers of a team of the caller. */
+  configureWorkspace?: Maybe<Team>;
+  /** Edits the signed-in user's profile; id must be the caller. A new password or e-mail needs currentPassword when the account has a password. */
+  ediUser?: Maybe<User>;
   /** Completes an account an invitation created; token is the secret of the invitation link. Signs in. */
   ediUserBasic?: Maybe<AuthResult>;
+  /** Sets the signed-in user's interface language (en, es, fr, it, pt, de, vi, ja, ko or cs). */
+  ediUserLanguage?: Maybe<User>;
   /** Mails a password-reset link when the address has an account; answers true either way. */
   forgotPassword?: Maybe<Scalars['Boolean']['output']>;
   /** Joins a space the signed-in user was invited to, and makes its team the current one. */
   joinProject?: Maybe<Project>;
+  /** The caller leaves a team; refused for their last team. */
+  leaveTeam?: Maybe<Team>;
   /** Signs in and sets the session cookies; with project, makes that space's team the current one. */
   login?: Maybe<AuthResult>;
   /** Ends the session and clears its cookies. */
   logout?: Maybe<Scalars['Boolean']['output']>;
   /** Renews the session cookies. */
   refreshToken?: Maybe<AuthResult>;
+  /** Takes another member or invitee out of a team of the caller. */
+  removeUserTeam?: Maybe<Team>;
   /** Mails a new verification link to an account whose address is not yet confirmed; false when there is none. */
   resendEmail?: Maybe<Scalars['Boolean']['output']>;
   /** Switches one named setting of the signed-in user; id names an existing setting of theirs. */
   setSetting?: Maybe<Setting>;
   /** Creates a tag, or a list with isSprint, in a space. id may be chosen by the client. */
   setTag?: Maybe<Tag>;
+  /** Creates a team with the caller as its member and makes it the caller's current team. */
+  setTeam?: Maybe<Team>;
   /** Creates an account with its own team and personal space and mails the verification link; signs nothing in. invited (with the invitation link's token, or addressed to this e-mail) is joined once the address is verified. */
   setUserBasic?: Maybe<AuthResult>;
   /** Sets a new password with the reset link's token and signs in; other sessions of the account end. */
   updatePassword?: Maybe<AuthResult>;
+  /** Changes a team of the caller: name, slug, logo, AI switches; user (the caller only) makes it their current team; kick removes another member. */
+  updateTeam?: Maybe<Team>;
+};
+
+
+export type MutationAddUserTeamArgs = {
+  email?: InputMaybe<Scalars['String']['input']>;
+  id?: InputMaybe<Scalars['ID']['input']>;
+  text?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationConfigureWorkspaceArgs = {
+  onboarding: TeamOnboardingInput;
+  team: Scalars['ID']['input'];
+};
+
+
+export type MutationEdiUserArgs = {
+  currency?: InputMaybe<Scalars['String']['input']>;
+  currentPassword?: InputMaybe<Scalars['String']['input']>;
+  description?: InputMaybe<Scalars['String']['input']>;
+  email?: InputMaybe<Scalars['String']['input']>;
+  firstname?: InputMaybe<Scalars['String']['input']>;
+  id: Scalars['ID']['input'];
+  lastname?: InputMaybe<Scalars['String']['input']>;
+  onboardingChecklist?: InputMaybe<OnboardingChecklistInput>;
+  password?: InputMaybe<Scalars['String']['input']>;
+  profileImg?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  rate?: InputMaybe<Scalars['Int']['input']>;
+  resume?: InputMaybe<FileInput>;
+  role?: InputMaybe<Scalars['String']['input']>;
+  theme?: InputMaybe<Scalars['String']['input']>;
 };
 
 
@@ -340,6 +389,13 @@ export type MutationEdiUserBasicArgs = {
 };
 
 
+export type MutationEdiUserLanguageArgs = {
+  id: Scalars['ID']['input'];
+  language?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
 export type MutationForgotPasswordArgs = {
   email: Scalars['String']['input'];
 };
@@ -350,10 +406,21 @@ export type MutationJoinProjectArgs = {
 };
 
 
+export type MutationLeaveTeamArgs = {
+  team: Scalars['ID']['input'];
+};
+
+
 export type MutationLoginArgs = {
   email: Scalars['String']['input'];
   password?: InputMaybe<Scalars['String']['input']>;
   project?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type MutationRemoveUserTeamArgs = {
+  team: Scalars['ID']['input'];
+  user: Scalars['ID']['input'];
 };
 
 
@@ -379,6 +446,12 @@ export type MutationSetTagArgs = {
 };
 
 
+export type MutationSetTeamArgs = {
+  logo?: InputMaybe<Scalars['String']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+};
+
+
 export type MutationSetUserBasicArgs = {
   email?: InputMaybe<Scalars['String']['input']>;
   firstname?: InputMaybe<Scalars['String']['input']>;
@@ -394,6 +467,20 @@ export type MutationUpdatePasswordArgs = {
   email: Scalars['String']['input'];
   password: Scalars['String']['input'];
   token: Scalars['String']['input'];
+};
+
+
+export type MutationUpdateTeamArgs = {
+  ambientAnswers?: InputMaybe<Scalars['Boolean']['input']>;
+  brainMention?: InputMaybe<Scalars['Boolean']['input']>;
+  kick?: InputMaybe<Scalars['ID']['input']>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  reportsAi?: InputMaybe<Scalars['Boolean']['input']>;
+  team: Scalars['ID']['input'];
+  type?: InputMaybe<Scalars['String']['input']>;
+  url?: InputMaybe<Scalars['String']['input']>;
+  user?: InputMaybe<Scalars['ID']['input']>;
 };
 
 export type Notification = {
@@ -620,8 +707,15 @@ export type StateProject = {
 
 export type Subscription = {
   __typename?: 'Subscription';
+  /** Changes to the caller's teams; user must be the caller. users lists the members whose current team it is. */
+  subTeam?: Maybe<Team>;
   /** Changes to the users of a team the subscriber belongs to. */
   subUser?: Maybe<User>;
+};
+
+
+export type SubscriptionSubTeamArgs = {
+  user: Scalars['ID']['input'];
 };
 
 
@@ -998,6 +1092,70 @@ export type GetTeamDataQueryVariables = Exact<{
 
 export type GetTeamDataQuery = { __typename?: 'Query', getTeamData?: { __typename?: 'Team', id: string, logo?: string | null, name?: string | null } | null };
 
+export type SetTeamMutationVariables = Exact<{
+  name?: InputMaybe<Scalars['String']['input']>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type SetTeamMutation = { __typename?: 'Mutation', setTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type UpdateTeamMutationVariables = Exact<{
+  team: Scalars['ID']['input'];
+  logo?: InputMaybe<Scalars['String']['input']>;
+  url?: InputMaybe<Scalars['String']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+  user?: InputMaybe<Scalars['ID']['input']>;
+  kick?: InputMaybe<Scalars['ID']['input']>;
+  ambientAnswers?: InputMaybe<Scalars['Boolean']['input']>;
+  brainMention?: InputMaybe<Scalars['Boolean']['input']>;
+  reportsAi?: InputMaybe<Scalars['Boolean']['input']>;
+}>;
+
+
+export type UpdateTeamMutation = { __typename?: 'Mutation', updateTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type LeaveTeamMutationVariables = Exact<{
+  team: Scalars['ID']['input'];
+}>;
+
+
+export type LeaveTeamMutation = { __typename?: 'Mutation', leaveTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type AddUserTeamMutationVariables = Exact<{
+  text?: InputMaybe<Scalars['String']['input']>;
+  email?: InputMaybe<Scalars['String']['input']>;
+  id?: InputMaybe<Scalars['ID']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type AddUserTeamMutation = { __typename?: 'Mutation', addUserTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type RemoveUserTeamMutationVariables = Exact<{
+  user: Scalars['ID']['input'];
+  team: Scalars['ID']['input'];
+}>;
+
+
+export type RemoveUserTeamMutation = { __typename?: 'Mutation', removeUserTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type ConfigureWorkspaceMutationVariables = Exact<{
+  team: Scalars['ID']['input'];
+  onboarding: TeamOnboardingInput;
+}>;
+
+
+export type ConfigureWorkspaceMutation = { __typename?: 'Mutation', configureWorkspace?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type SubTeamSubscriptionVariables = Exact<{
+  user: Scalars['ID']['input'];
+}>;
+
+
+export type SubTeamSubscription = { __typename?: 'Subscription', subTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
 export type TrackingTimeDataFragment = { __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null };
 
 export type UserDataFragment = { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null }> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null };
@@ -1022,6 +1180,46 @@ export type GetUserBasicQueryVariables = Exact<{
 
 
 export type GetUserBasicQuery = { __typename?: 'Query', getUserBasic?: { __typename?: 'User', id: string, email?: string | null } | null };
+
+export type EdiUserMutationVariables = Exact<{
+  id: Scalars['ID']['input'];
+  resume?: InputMaybe<FileInput>;
+  currency?: InputMaybe<Scalars['String']['input']>;
+  rate?: InputMaybe<Scalars['Int']['input']>;
+  firstname?: InputMaybe<Scalars['String']['input']>;
+  lastname?: InputMaybe<Scalars['String']['input']>;
+  description?: InputMaybe<Scalars['String']['input']>;
+  email?: InputMaybe<Scalars['String']['input']>;
+  password?: InputMaybe<Scalars['String']['input']>;
+  currentPassword?: InputMaybe<Scalars['String']['input']>;
+  profileImg?: InputMaybe<Scalars['String']['input']>;
+  role?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  theme?: InputMaybe<Scalars['String']['input']>;
+  onboardingChecklist?: InputMaybe<OnboardingChecklistInput>;
+}>;
+
+
+export type EdiUserMutation = { __typename?: 'Mutation', ediUser?: { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null }> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null } | null };
+
+export type SetSettingMutationVariables = Exact<{
+  id?: InputMaybe<Scalars['ID']['input']>;
+  name: Scalars['String']['input'];
+  active: Scalars['Boolean']['input'];
+  type?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type SetSettingMutation = { __typename?: 'Mutation', setSetting?: { __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null } | null };
+
+export type EdiUserLanguageMutationVariables = Exact<{
+  id: Scalars['ID']['input'];
+  language?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type EdiUserLanguageMutation = { __typename?: 'Mutation', ediUserLanguage?: { __typename?: 'User', id: string } | null };
 
 export type VideocallDataFragment = { __typename?: 'Videocall', id: string, name?: string | null, createdAt?: string | null, updatedAt?: string | null, finishedAt?: string | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, project?: { __typename?: 'Project', id: string } | null, task?: { __typename?: 'Task', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, meeting?: { __typename?: 'Meeting', meetingId?: string | null, externalMeetingId?: string | null, mediaRegion?: string | null, mediaPlacement?: { __typename?: 'MediaPlacement', audioHostUrl?: string | null, screenDataUrl?: string | null, screenSharingUrl?: string | null, screenViewingUrl?: string | null, signalingUrl?: string | null, turnControlUrl?: string | null } | null } | null, attendee?: { __typename?: 'Attendee', attendeeId?: string | null, joinToken?: string | null, externalUserId?: string | null } | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null };
 
