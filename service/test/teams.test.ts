@@ -362,6 +362,33 @@ describe("subTeam", () => {
     outsider.dispose();
   });
 
+  it("tells both teams' members when someone switches their current team", async () => {
+    const sam = await sign("sam");
+    const demo = await sign("demo");
+    const robin = await sign("robin");
+    expect(
+      firstError(await sam.gql(UPDATE_TEAM, { team: demoTeam, user: ids.sam })),
+    ).toBeUndefined();
+    const inDemo = collect<TeamEvent>(sockets.open(demo), SUB_TEAM, { user: ids.demo }, 100);
+    const inNorthwind = collect<TeamEvent>(sockets.open(robin), SUB_TEAM, { user: ids.robin }, 100);
+    const working = (sub: typeof inDemo, teamId: string) =>
+      sub.results
+        .filter((r) => r.data?.subTeam.id === teamId)
+        .map((r) => r.data!.subTeam.users.map((user) => user.id));
+    // Sam moves back and forth until both sides have heard of a move to Northwind.
+    await untilDelivered(
+      [
+        until(() => working(inNorthwind, northwind).some((users) => users.includes(ids.sam))),
+        until(() => working(inDemo, demoTeam).some((users) => !users.includes(ids.sam))),
+      ],
+      (round) =>
+        sam.gql(UPDATE_TEAM, { team: round % 2 === 0 ? northwind : demoTeam, user: ids.sam }),
+    );
+    await sam.gql(UPDATE_TEAM, { team: demoTeam, user: ids.sam });
+    inDemo.dispose();
+    inNorthwind.dispose();
+  });
+
   it("tells a removed member only that the team is gone, and nothing after", async () => {
     const demo = await sign("demo");
     const team = await newTeam(demo, "Farewell", [EMAILS.sam]);
