@@ -5,6 +5,7 @@ import { useNavigate, useParams } from "react-router-dom";
 import { showToast } from "@/cindera";
 import {
   ADD_USER_TEAM,
+  GET_TEAM,
   LEAVE_TEAM,
   REMOVE_USER_TEAM,
   SET_TEAM,
@@ -40,7 +41,7 @@ export function useTeam() {
   const { t } = useTranslation();
   const { user } = useCurrentUser();
   const { team, users } = useTeamCurrent();
-  const { teams } = useTeams(team?.id);
+  const { teams, loading: teamsLoading } = useTeams(team?.id);
   const [creating, setCreating] = useState(false);
   const me = user?.id ?? null;
 
@@ -127,7 +128,8 @@ export function useTeam() {
 
   const handleLeave = useCallback(async () => {
     if (!team || !me) return false;
-    if (teams.length <= 1) {
+    // Until the list is known the service decides (it refuses with the same text).
+    if (!teamsLoading && teams.length <= 1) {
       showToast({ variant: "warning", title: t("teams.title"), description: t("teams.last_team") });
       return false;
     }
@@ -139,11 +141,13 @@ export function useTeam() {
       currentUserId: me,
     });
     if (!left) return false;
+    // The service has chosen another current team; the dashboard shows it.
+    void client.refetchQueries({ include: [GET_TEAM] }).catch(() => {});
     navigate("/overview");
     showToast({ variant: "success", title: t("teams.title"), description: t("teams.left") });
     track("team_left", { teamId: left.id });
     return true;
-  }, [cachedTeam, client, me, navigate, t, team, teams.length]);
+  }, [cachedTeam, client, me, navigate, t, team, teams.length, teamsLoading]);
 
   const addUserTeam = useCallback(
     async (variables: AddUserTeamMutationVariables) => {
