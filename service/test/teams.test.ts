@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 import { Sockets, collect, until, untilDelivered } from "./helpers/subscriptions.js";
 
@@ -259,6 +259,25 @@ describe("removeUserTeam", () => {
   });
 });
 
+/** An account that shares no team with the demo user: it signed up on its own. */
+async function strangerId(): Promise<string> {
+  const db = service.inspect();
+  const known = db
+    .prepare("SELECT id FROM users WHERE email = 'stranger@else.where'")
+    .pluck()
+    .get();
+  if (known) return known as string;
+  const signUp = await new TestClient(service.api).gql(
+    `mutation { setUserBasic(firstname: "Stran", lastname: "Ger", email: "stranger@else.where",
+      password: "whatever-1") { user { id } } }`,
+  );
+  expect(signUp.errors).toBeUndefined();
+  return db
+    .prepare("SELECT id FROM users WHERE email = 'stranger@else.where'")
+    .pluck()
+    .get() as string;
+}
+
 describe("addUserTeam", () => {
   it("invites an address without an account and adds an existing account at once", async () => {
     const demo = await sign("demo");
@@ -280,9 +299,10 @@ describe("addUserTeam", () => {
     expect(mail).toContain("Inviters");
     expect(mail).toContain("Welcome aboard");
 
-    const added = await demo.gql<{ addUserTeam: Team }>(ADD_USER_TEAM, { id: ids.robin });
-    expect(added.data!.addUserTeam.users.map((user) => user.id)).toContain(ids.robin);
-    expect(await teamIds(await sign("robin"))).toContain(team.id);
+    // A teammate from another team, by id.
+    const added = await demo.gql<{ addUserTeam: Team }>(ADD_USER_TEAM, { id: ids.sam });
+    expect(added.data!.addUserTeam.users.map((user) => user.id)).toContain(ids.sam);
+    expect(await teamIds(await sign("sam"))).toContain(team.id);
   });
 
   it.each([
@@ -290,9 +310,11 @@ describe("addUserTeam", () => {
     ["nothing", {}, "Please select a contact or type an email"],
     ["someone already in the team", { email: EMAILS.demo }, "Email already in team"],
     ["an unknown user id", { id: "0123456789abcdef01234567" }, "User not found"],
+    ["the id of someone the caller shares no team with", { id: "stranger" }, "User not found"],
   ])("refuses %s", async (_what, variables, message) => {
     const demo = await sign("demo");
     await newTeam(demo, "Refusers");
+    if ("id" in variables && variables.id === "stranger") variables = { id: await strangerId() };
     expect(firstError(await demo.gql(ADD_USER_TEAM, variables))).toBe(message);
   });
 });
