@@ -437,3 +437,19 @@ describe("subTeam", () => {
     forSam.dispose();
   });
 });
+
+describe("without a session", () => {
+  it.each([
+    ["setTeam", SET_TEAM, { name: "Anon" }],
+    ["updateTeam", UPDATE_TEAM, { team: "0123456789abcdef01234567", name: "Anon" }],
+    ["leaveTeam", LEAVE_TEAM, { team: "0123456789abcdef01234567" }],
+    ["removeUserTeam", REMOVE_USER_TEAM, { team: "0123456789abcdef01234567", user: "x" }],
+    ["addUserTeam", ADD_USER_TEAM, { email: "a@b.co" }],
+    ["configureWorkspace", CONFIGURE, { team: "0123456789abcdef01234567", onboarding: {} }],
+    ["ediUser", 'mutation { ediUser(id: "x", firstname: "Anon") { id } }', {}],
+    ["ediUserLanguage", 'mutation { ediUserLanguage(id: "x", language: "de") { id } }', {}],
+  ])("%s answers the no-session text", async (_name, query, variables) => {
+    const anonymous = new TestClient(service.api);
+    expect(firstError(await anonymous.gql(query, variables))).toBe("No access token");
+  });
+});
