@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 import { Sockets, collect, until, untilDelivered } from "./helpers/subscriptions.js";
 
@@ -259,6 +259,25 @@ describe("removeUserTeam", () => {
   });
 });
 
+/** An account that shares no team with the demo user: it signed up on its own. */
+async function strangerId(): Promise<string> {
+  const db = service.inspect();
+  const known = db
+    .prepare("SELECT id FROM users WHERE email = 'stranger@else.where'")
+    .pluck()
+    .get();
+  if (known) return known as string;
+  const signUp = await new TestClient(service.api).gql(
+    `mutation { setUserBasic(firstname: "Stran", lastname: "Ger", email: "stranger@else.where",
+      password: "whatever-1") { user { id } } }`,
+  );
+  expect(signUp.errors).toBeUndefined();
+  return db
+    .prepare("SELECT id FROM users WHERE email = 'stranger@else.where'")
+    .pluck()
+    .get() as string;
+}
+
 describe("addUserTeam", () => {
   it("invites an address without an account and adds an existing account at once", async () => {
     const demo = await sign("demo");
@@ -280,9 +299,10 @@ describe("addUserTeam", () => {
     expect(mail).toContain("Inviters");
     expect(mail).toContain("Welcome aboard");
 
-    const added = await demo.gql<{ addUserTeam: Team }>(ADD_USER_TEAM, { id: ids.robin });
-    expect(added.data!.addUserTeam.users.map((user) => user.id)).toContain(ids.robin);
-    expect(await teamIds(await sign("robin"))).toContain(team.id);
+    // A teammate from another team, by id.
+    const added = await demo.gql<{ addUserTeam: Team }>(ADD_USER_TEAM, { id: ids.sam });
+    expect(added.data!.addUserTeam.users.map((user) => user.id)).toContain(ids.sam);
+    expect(await teamIds(await sign("sam"))).toContain(team.id);
   });
 
   it.each([
@@ -290,9 +310,11 @@ describe("addUserTeam", () => {
     ["nothing", {}, "Please select a contact or type an email"],
     ["someone already in the team", { email: EMAILS.demo }, "Email already in team"],
     ["an unknown user id", { id: "0123456789abcdef01234567" }, "User not found"],
+    ["the id of someone the caller shares no team with", { id: "stranger" }, "User not found"],
   ])("refuses %s", async (_what, variables, message) => {
     const demo = await sign("demo");
     await newTeam(demo, "Refusers");
+    if ("id" in variables && variables.id === "stranger") variables = { id: await strangerId() };
     expect(firstError(await demo.gql(ADD_USER_TEAM, variables))).toBe(message);
   });
 });
@@ -362,6 +384,33 @@ describe("subTeam", () => {
     outsider.dispose();
   });
 
+  it("tells both teams' members when someone switches their current team", async () => {
+    const sam = await sign("sam");
+    const demo = await sign("demo");
+    const robin = await sign("robin");
+    expect(
+      firstError(await sam.gql(UPDATE_TEAM, { team: demoTeam, user: ids.sam })),
+    ).toBeUndefined();
+    const inDemo = collect<TeamEvent>(sockets.open(demo), SUB_TEAM, { user: ids.demo }, 100);
+    const inNorthwind = collect<TeamEvent>(sockets.open(robin), SUB_TEAM, { user: ids.robin }, 100);
+    const working = (sub: typeof inDemo, teamId: string) =>
+      sub.results
+        .filter((r) => r.data?.subTeam.id === teamId)
+        .map((r) => r.data!.subTeam.users.map((user) => user.id));
+    // Sam moves back and forth until both sides have heard of a move to Northwind.
+    await untilDelivered(
+      [
+        until(() => working(inNorthwind, northwind).some((users) => users.includes(ids.sam))),
+        until(() => working(inDemo, demoTeam).some((users) => !users.includes(ids.sam))),
+      ],
+      (round) =>
+        sam.gql(UPDATE_TEAM, { team: round % 2 === 0 ? northwind : demoTeam, user: ids.sam }),
+    );
+    await sam.gql(UPDATE_TEAM, { team: demoTeam, user: ids.sam });
+    inDemo.dispose();
+    inNorthwind.dispose();
+  });
+
   it("tells a removed member only that the team is gone, and nothing after", async () => {
     const demo = await sign("demo");
     const team = await newTeam(demo, "Farewell", [EMAILS.sam]);
@@ -386,5 +435,21 @@ describe("subTeam", () => {
       1,
     );
     forSam.dispose();
+  });
+});
+
+describe("without a session", () => {
+  it.each([
+    ["setTeam", SET_TEAM, { name: "Anon" }],
+    ["updateTeam", UPDATE_TEAM, { team: "0123456789abcdef01234567", name: "Anon" }],
+    ["leaveTeam", LEAVE_TEAM, { team: "0123456789abcdef01234567" }],
+    ["removeUserTeam", REMOVE_USER_TEAM, { team: "0123456789abcdef01234567", user: "x" }],
+    ["addUserTeam", ADD_USER_TEAM, { email: "a@b.co" }],
+    ["configureWorkspace", CONFIGURE, { team: "0123456789abcdef01234567", onboarding: {} }],
+    ["ediUser", 'mutation { ediUser(id: "x", firstname: "Anon") { id } }', {}],
+    ["ediUserLanguage", 'mutation { ediUserLanguage(id: "x", language: "de") { id } }', {}],
+  ])("%s answers the no-session text", async (_name, query, variables) => {
+    const anonymous = new TestClient(service.api);
+    expect(firstError(await anonymous.gql(query, variables))).toBe("No access token");
   });
 });

@@ -7,6 +7,7 @@ import {
   belongsToTeam,
   createTeam,
   removeFromTeam,
+  switchCurrentTeam,
 } from "../domain/teams/membership.js";
 import { inviteToTeam } from "../domain/teams/team-invitations.js";
 import {
@@ -17,29 +18,11 @@ import {
   type TeamChanges,
 } from "../domain/teams/team-writes.js";
 import { teamRecord } from "../domain/teams/teams.js";
-import { setCurrentTeam } from "../domain/users/users.js";
 import { ServiceError, notFound } from "../errors.js";
 import type { ServiceEvents } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
 
 const CANNOT_REMOVE_SELF = "You cannot remove yourself.";
-
-function currentTeamOf(context: ServiceContext, userId: string): string | null {
-  return context.db
-    .prepare("SELECT current_team_id FROM users WHERE id = ?")
-    .pluck()
-    .get(userId) as string | null;
-}
-
-/**
- * Makes a team the user's current one. Answers the team they worked in
- * before, whose members hear of it too once the write committed.
- */
-function switchTeam(context: ServiceContext, userId: string, teamId: string): string | null {
-  const before = currentTeamOf(context, userId);
-  setCurrentTeam(context.db, userId, teamId);
-  return before && before !== teamId ? before : null;
-}
 
 /**
  * Another member or invitee leaves the team at a member's request. Answers
@@ -51,6 +34,7 @@ function removeMember(context: ServiceContext, teamId: string, userId: string): 
   return removeFromTeam(context.db, teamId, userId);
 }
 
+/** Tells the members of each team named (once each) that it changed. */
 function publishAll(context: ServiceContext, teams: (string | null)[]) {
   for (const teamId of new Set(teams)) {
     if (teamId) publishTeamChange(context.db, context.events, teamId);
@@ -68,7 +52,7 @@ function setTeam(
     logo: args.logo || null,
     creatorId: userId,
   });
-  const before = switchTeam(context, userId, teamId);
+  const before = switchCurrentTeam(context.db, userId, teamId);
   publishAll(context, [teamId, before]);
   return teamRecord(context.db, teamId);
 }
@@ -92,14 +76,12 @@ function updateTeam(
   const others = db.transaction(() => {
     updateTeamFields(db, teamId, args);
     const kickedTo = args.kick ? removeMember(context, teamId, args.kick) : null;
-    const before = args.user ? switchTeam(context, userId, teamId) : null;
+    const before = args.user ? switchCurrentTeam(db, userId, teamId) : null;
     return [kickedTo, before];
   })();
   publishTeamChange(db, events, teamId, args.kick ? [args.kick] : []);
-  publishAll(
-    context,
-    others.filter((other) => other !== teamId),
-  );
+  // The removed user's new team and the caller's previous one changed too.
+  publishAll(context, others);
   return teamRecord(db, teamId);
 }
 

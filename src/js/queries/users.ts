@@ -63,3 +63,63 @@ export const GET_USER_BASIC = gql`
     }
   }
 `;
+
+// A new password or e-mail needs the current password when the account has one.
+export const EDI_USER = gql`
+  mutation EdiUser(
+    $id: ID!
+    $resume: FileInput
+    $currency: String
+    $rate: Int
+    $firstname: String
+    $lastname: String
+    $description: String
+    $email: String
+    $password: String
+    $currentPassword: String
+    $profileImg: String
+    $role: String
+    $project: ID
+    $theme: String
+    $onboardingChecklist: OnboardingChecklistInput
+  ) {
+    ediUser(
+      id: $id
+      resume: $resume
+      currency: $currency
+      rate: $rate
+      firstname: $firstname
+      lastname: $lastname
+      description: $description
+      email: $email
+      password: $password
+      currentPassword: $currentPassword
+      profileImg: $profileImg
+      role: $role
+      project: $project
+      theme: $theme
+      onboardingChecklist: $onboardingChecklist
+    ) {
+      ...userData
+    }
+  }
+  ${USER_DATA}
+`;
+
+export const SET_SETTING = gql`
+  mutation SetSetting($id: ID, $name: String!, $active: Boolean!, $type: String) {
+    setSetting(id: $id, name: $name, active: $active, type: $type) {
+      id
+      name
+      active
+    }
+  }
+`;
+
+export const EDI_USER_LANGUAGE = gql`
+  mutation EdiUserLanguage($id: ID!, $language: String, $type: String) {
+    ediUserLanguage(id: $id, language: $language, type: $type) {
+      id
+    }
+  }
+`;

@@ -310,8 +310,12 @@ export type Mutation = {
   addUserTeam?: Maybe<Team>;
   /** Stores the onboarding answers of a team of the caller. */
   configureWorkspace?: Maybe<Team>;
+  /** Deletes an event; only its author may. */
+  delEvent?: Maybe<Event>;
   /** Deletes a file record. */
   delFile?: Maybe<File>;
+  /** Deletes a folder with its subfolders and every file and doc in them. */
+  delFolder?: Maybe<Folder>;
   /** Deletes one of the caller's own messages for good. */
   delMessage?: Maybe<Message>;
   /** The caller leaves a space; a space left by its last member is deleted. A personal space cannot be left. */
@@ -330,6 +334,8 @@ export type Mutation = {
   ediEvent?: Maybe<Event>;
   /** Renames, shares or moves a file; without folder and project it stays where it is. */
   ediFile?: Maybe<File>;
+  /** Renames a folder. */
+  ediFolder?: Maybe<Folder>;
   /** Replaces the text of one of the caller's own messages; its mentions stay. */
   ediMessage?: Maybe<Message>;
   /** Changes only the fields sent of a space the caller belongs to. users is the full list of its registered members; newusers are invited by e-mail. */
@@ -413,8 +419,18 @@ export type MutationConfigureWorkspaceArgs = {
 };
 
 
+export type MutationDelEventArgs = {
+  id: Scalars['ID']['input'];
+};
+
+
 export type MutationDelFileArgs = {
   file: Scalars['ID']['input'];
+};
+
+
+export type MutationDelFolderArgs = {
+  folder: Scalars['ID']['input'];
 };
 
 
@@ -477,6 +493,12 @@ export type MutationEdiFileArgs = {
   name?: InputMaybe<Scalars['String']['input']>;
   project?: InputMaybe<Scalars['ID']['input']>;
   shared?: InputMaybe<Scalars['Boolean']['input']>;
+};
+
+
+export type MutationEdiFolderArgs = {
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  name: Scalars['String']['input'];
 };
 
 
@@ -877,8 +899,18 @@ export type Query = {
   __typename?: 'Query';
   /** Whether an address can sign up: No Registered, Pending Registration (invited, not completed), Pending Authentication (not verified) or Registered. */
   checkEmail?: Maybe<Scalars['String']['output']>;
+  /** An event the caller wrote or takes part in, by id or by its meeting room. */
+  getEvent?: Maybe<Event>;
+  /** Events of the current team the caller wrote or takes part in, by start; with a range, those overlapping it and repeating ones started before its end. */
+  getEvents?: Maybe<Array<Maybe<Event>>>;
+  /** A file the caller can see. */
+  getFile?: Maybe<File>;
+  /** The files of a folder, else a task, else a space's top level, else a private chat; with none of them, every file of the caller's spaces, a page at a time. */
+  getFiles?: Maybe<Array<Maybe<File>>>;
   /** A folder in one of the caller's spaces. */
   getFolder?: Maybe<Folder>;
+  /** The folders of one level of a space's files or docs tree: its root, or inside folder. */
+  getFolders?: Maybe<Array<Maybe<Folder>>>;
   /** A meeting room of the current team. */
   getMeetingroom?: Maybe<Meetingroom>;
   /** The meeting rooms of the current team. */
@@ -909,6 +941,8 @@ export type Query = {
   getUsers?: Maybe<Array<Maybe<User>>>;
   /** A doc in one of the caller's spaces. */
   getWall?: Maybe<Wall>;
+  /** The docs of a folder, else of a space's root; with neither, every doc of the caller's spaces, a page at a time. */
+  getWalls?: Maybe<Array<Maybe<Wall>>>;
   /** Confirms an address with the verification link's token and signs in. Fails with Link used or No such user. */
   verifyAccount?: Maybe<AuthResult>;
 };
@@ -919,8 +953,46 @@ export type QueryCheckEmailArgs = {
 };
 
 
+export type QueryGetEventArgs = {
+  id?: InputMaybe<Scalars['ID']['input']>;
+  meet?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type QueryGetEventsArgs = {
+  endDate?: InputMaybe<Scalars['DateTime']['input']>;
+  limit?: InputMaybe<Scalars['Int']['input']>;
+  offset?: InputMaybe<Scalars['Int']['input']>;
+  startDate?: InputMaybe<Scalars['DateTime']['input']>;
+};
+
+
+export type QueryGetFileArgs = {
+  file?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type QueryGetFilesArgs = {
+  category?: InputMaybe<Scalars['String']['input']>;
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  limit?: InputMaybe<Scalars['Int']['input']>;
+  offset?: InputMaybe<Scalars['Int']['input']>;
+  portfolio?: InputMaybe<Scalars['ID']['input']>;
+  privat?: InputMaybe<Scalars['ID']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  task?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
 export type QueryGetFolderArgs = {
   folder?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type QueryGetFoldersArgs = {
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
 };
 
 
@@ -975,6 +1047,14 @@ export type QueryGetUsersArgs = {
 
 export type QueryGetWallArgs = {
   id: Scalars['ID']['input'];
+};
+
+
+export type QueryGetWallsArgs = {
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  limit?: InputMaybe<Scalars['Int']['input']>;
+  offset?: InputMaybe<Scalars['Int']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
 };
 
 
@@ -1547,6 +1627,63 @@ export type GetTeamDataQueryVariables = Exact<{
 
 export type GetTeamDataQuery = { __typename?: 'Query', getTeamData?: { __typename?: 'Team', id: string, logo?: string | null, name?: string | null } | null };
 
+export type SetTeamMutationVariables = Exact<{
+  name?: InputMaybe<Scalars['String']['input']>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type SetTeamMutation = { __typename?: 'Mutation', setTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type UpdateTeamMutationVariables = Exact<{
+  team: Scalars['ID']['input'];
+  logo?: InputMaybe<Scalars['String']['input']>;
+  url?: InputMaybe<Scalars['String']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+  user?: InputMaybe<Scalars['ID']['input']>;
+  kick?: InputMaybe<Scalars['ID']['input']>;
+  ambientAnswers?: InputMaybe<Scalars['Boolean']['input']>;
+  brainMention?: InputMaybe<Scalars['Boolean']['input']>;
+  reportsAi?: InputMaybe<Scalars['Boolean']['input']>;
+}>;
+
+
+export type UpdateTeamMutation = { __typename?: 'Mutation', updateTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type LeaveTeamMutationVariables = Exact<{
+  team: Scalars['ID']['input'];
+}>;
+
+
+export type LeaveTeamMutation = { __typename?: 'Mutation', leaveTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type AddUserTeamMutationVariables = Exact<{
+  text?: InputMaybe<Scalars['String']['input']>;
+  email?: InputMaybe<Scalars['String']['input']>;
+  id?: InputMaybe<Scalars['ID']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type AddUserTeamMutation = { __typename?: 'Mutation', addUserTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type RemoveUserTeamMutationVariables = Exact<{
+  user: Scalars['ID']['input'];
+  team: Scalars['ID']['input'];
+}>;
+
+
+export type RemoveUserTeamMutation = { __typename?: 'Mutation', removeUserTeam?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
+export type ConfigureWorkspaceMutationVariables = Exact<{
+  team: Scalars['ID']['input'];
+  onboarding: TeamOnboardingInput;
+}>;
+
+
+export type ConfigureWorkspaceMutation = { __typename?: 'Mutation', configureWorkspace?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
+
 export type TrackingTimeDataFragment = { __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null };
 
 export type UserDataFragment = { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null }> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null };
@@ -1571,6 +1708,46 @@ export type GetUserBasicQueryVariables = Exact<{
 
 
 export type GetUserBasicQuery = { __typename?: 'Query', getUserBasic?: { __typename?: 'User', id: string, email?: string | null } | null };
+
+export type EdiUserMutationVariables = Exact<{
+  id: Scalars['ID']['input'];
+  resume?: InputMaybe<FileInput>;
+  currency?: InputMaybe<Scalars['String']['input']>;
+  rate?: InputMaybe<Scalars['Int']['input']>;
+  firstname?: InputMaybe<Scalars['String']['input']>;
+  lastname?: InputMaybe<Scalars['String']['input']>;
+  description?: InputMaybe<Scalars['String']['input']>;
+  email?: InputMaybe<Scalars['String']['input']>;
+  password?: InputMaybe<Scalars['String']['input']>;
+  currentPassword?: InputMaybe<Scalars['String']['input']>;
+  profileImg?: InputMaybe<Scalars['String']['input']>;
+  role?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  theme?: InputMaybe<Scalars['String']['input']>;
+  onboardingChecklist?: InputMaybe<OnboardingChecklistInput>;
+}>;
+
+
+export type EdiUserMutation = { __typename?: 'Mutation', ediUser?: { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null }> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null } | null };
+
+export type SetSettingMutationVariables = Exact<{
+  id?: InputMaybe<Scalars['ID']['input']>;
+  name: Scalars['String']['input'];
+  active: Scalars['Boolean']['input'];
+  type?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type SetSettingMutation = { __typename?: 'Mutation', setSetting?: { __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null } | null };
+
+export type EdiUserLanguageMutationVariables = Exact<{
+  id: Scalars['ID']['input'];
+  language?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type EdiUserLanguageMutation = { __typename?: 'Mutation', ediUserLanguage?: { __typename?: 'User', id: string } | null };
 
 export type VideocallDataFragment = { __typename?: 'Videocall', id: string, name?: string | null, createdAt?: string | null, updatedAt?: string | null, finishedAt?: string | null, meetingroom?: { __typename?: 'Meetingroom', id: string } | null, project?: { __typename?: 'Project', id: string } | null, task?: { __typename?: 'Task', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, meeting?: { __typename?: 'Meeting', meetingId?: string | null, externalMeetingId?: string | null, mediaRegion?: string | null, mediaPlacement?: { __typename?: 'MediaPlacement', audioHostUrl?: string | null, screenDataUrl?: string | null, screenSharingUrl?: string | null, screenViewingUrl?: string | null, signalingUrl?: string | null, turnControlUrl?: string | null } | null } | null, attendee?: { __typename?: 'Attendee', attendeeId?: string | null, joinToken?: string | null, externalUserId?: string | null } | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null };
 

@@ -2,6 +2,7 @@ import type { Db } from "../../db/open.js";
 import { activateTeamMember } from "../accounts/accounts.js";
 import { newId } from "../ids.js";
 import { settleCurrentTeam } from "../users/account.js";
+import { setCurrentTeam } from "../users/users.js";
 import { newTeamSlug } from "./slug.js";
 
 export const LAST_TEAM_MESSAGE = "This is your last Team. You cannot leave your last team.";
@@ -90,4 +91,17 @@ export function removeFromTeam(
     db.prepare("UPDATE users SET current_team_id = ? WHERE id = ?").run(own, userId);
     return own;
   })();
+}
+
+/**
+ * Makes a team the user's current one. Answers the team they worked in before
+ * (null when it is the same), whose members are to hear of it too.
+ */
+export function switchCurrentTeam(db: Db, userId: string, teamId: string): string | null {
+  const before = db
+    .prepare("SELECT current_team_id FROM users WHERE id = ?")
+    .pluck()
+    .get(userId) as string | null;
+  setCurrentTeam(db, userId, teamId);
+  return before && before !== teamId ? before : null;
 }

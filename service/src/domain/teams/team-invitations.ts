@@ -25,6 +25,17 @@ export const InviteMessages = {
   alreadyInTeam: "Email already in team",
 } as const;
 
+function sharesATeam(db: Db, userId: string, otherId: string): boolean {
+  return (
+    db
+      .prepare(
+        `SELECT 1 FROM team_members a JOIN team_members b ON b.team_id = a.team_id
+         WHERE a.user_id = ? AND a.status = 'active' AND b.user_id = ?`,
+      )
+      .get(userId, otherId) !== undefined
+  );
+}
+
 /**
  * Adds a person to a team. Someone with an account joins at once and is told
  * by mail; anyone else gets a pending account, listed among the invited, and a
@@ -42,7 +53,12 @@ export function inviteToTeam(
   },
   now = new Date(),
 ): { userId: string } {
-  const known = request.userId ? accountById(db, request.userId) : null;
+  // By id only someone the inviter already works with: an id must not reveal
+  // the address of any account.
+  const known =
+    request.userId && sharesATeam(db, request.invitedBy, request.userId)
+      ? accountById(db, request.userId)
+      : null;
   if (request.userId && !known) throw new ServiceError("User not found", "NOT_FOUND");
   const email = known?.email ?? normalizeEmail(request.email ?? "");
   if (email === "") throw new ServiceError(InviteMessages.noInvitee);
