@@ -141,12 +141,3 @@ export const CONFIGURE_WORKSPACE = gql`
   }
   ${TEAM_DATA}
 `;
-
-export const SUB_TEAM = gql`
-  subscription SubTeam($user: ID!) {
-    subTeam(user: $user) {
-      ...teamData
-    }
-  }
-  ${TEAM_DATA}
-`;
