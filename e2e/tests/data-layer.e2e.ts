@@ -19,6 +19,9 @@ function recordOperations(page: Page): string[] {
   return names;
 }
 
+// The live events the dashboard opens, each its own operation.
+const SUBSCRIPTIONS = 12;
+
 const count = (names: readonly string[], name: string) =>
   names.filter((entry) => entry === name).length;
 
@@ -73,10 +76,42 @@ describe("the data layer against the local service", () => {
     const queries = [...new Set(sent.filter((name) => name !== "RefreshToken"))];
     expect(queries).toContain("GetUser");
     for (const name of queries) expect(count(sent, name), name).toBeLessThanOrEqual(2);
-    // Each query that met the expired session refreshed on its own, once.
+    // Each operation that met the expired session refreshes on its own, once:
+    // the repeated queries, and at most each of the dashboard's subscriptions.
     const repeated = queries.filter((name) => count(sent, name) === 2);
     expect(repeated.length).toBeGreaterThan(0);
-    expect(count(sent, "RefreshToken")).toBe(repeated.length);
+    expect(count(sent, "RefreshToken")).toBeGreaterThanOrEqual(repeated.length);
+    expect(count(sent, "RefreshToken")).toBeLessThanOrEqual(repeated.length + SUBSCRIPTIONS);
+    await context.close();
+  });
+
+  it("shows a change at once, keeps it when the service confirms, and rolls it back with the service's message when refused", async () => {
+    const { context, page } = await signedInDashboard();
+    const isDark = () =>
+      page.evaluate<boolean>(`document.documentElement.classList.contains("dark")`);
+    const toggle = page.getByRole("button", { name: "Dark mode" });
+    expect(await isDark()).toBe(false);
+
+    // Held back by the service: the page has already turned.
+    await hook(page, "delay", { operationName: "SetSetting", ms: 1500, count: 1 });
+    await toggle.click();
+    expect(await isDark()).toBe(true);
+    expect(await toggle.getAttribute("aria-pressed")).toBe("true");
+    await page.waitForFunction(`!document.querySelector("button[aria-pressed][disabled]")`);
+    await page.reload();
+    await waitForRenderedPage(page);
+    await toggle.waitFor();
+    expect(await isDark()).toBe(true);
+
+    await hook(page, "inject-error", {
+      field: "setSetting",
+      message: "Settings are read-only during maintenance",
+    });
+    await toggle.click();
+    await page.getByText("Settings are read-only during maintenance").waitFor();
+    await page.waitForFunction(`!document.querySelector("button[aria-pressed][disabled]")`);
+    expect(await isDark()).toBe(true);
+    expect(await toggle.getAttribute("aria-pressed")).toBe("true");
     await context.close();
   });
 

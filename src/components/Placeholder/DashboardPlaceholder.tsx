@@ -10,6 +10,7 @@ import { spaceList } from "@/hooks/spaces/spaceList";
 import { useWorkspaceSubscriptions } from "@/hooks/subscriptions/useWorkspaceSubscriptions";
 import { readUserCookie } from "@/utils/service/cookies";
 import { ChatPanelPlaceholder } from "./ChatPanelPlaceholder";
+import { DarkModeToggle } from "./DarkModeToggle";
 import { PlaceholderCard } from "./PlaceholderCard";
 import { CATEGORIES, CATEGORY_ICONS, readDashboardView, type Category } from "./dashboardView";
 
@@ -100,6 +101,9 @@ export default function DashboardPlaceholder() {
               </SideLink>
             ))}
           </nav>
+        </div>
+        <div className="md:mt-auto">
+          <DarkModeToggle />
         </div>
       </aside>
       <div className="flex min-w-0 flex-1 flex-col">
