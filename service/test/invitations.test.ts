@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
-import { liveSockets } from "./helpers/live.js";
+import { Sockets, subscribe } from "./helpers/live.js";
 import { latestLink } from "./helpers/outbox.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
@@ -168,8 +168,11 @@ describe("an invitation for someone with an account", () => {
     const robin = await signedIn(service.api, EMAILS.robin, DEMO_PASSWORD);
     expect(await spaceNames(robin)).not.toContain("Website Relaunch");
     // A member hears of the newcomer.
-    const live = liveSockets(service.api);
-    const members = live.subscribe(alex, "subscription { subProject { id users { email } } }");
+    const live = new Sockets(service.api);
+    const members = subscribe(
+      live.open(alex),
+      "subscription { subProject { id users { email } } }",
+    );
     await new Promise((resolve) => setTimeout(resolve, 300));
     expect((await robin.gql(JOIN, { project: spaces.web })).data?.joinProject).toEqual({
       id: spaces.web,

@@ -1,4 +1,3 @@
-import type { Client } from "graphql-ws";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, signedIn } from "./helpers/client.js";
 import {
@@ -10,7 +9,7 @@ import {
   lookUpChatIds,
   type ChatIds,
 } from "./helpers/chats.js";
-import { feed, socketOf, type Feed } from "./helpers/feeds.js";
+import { Sockets, records, type Events } from "./helpers/live.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
 // Who hears of a chat change. Negative checks wait for a later event that the
@@ -24,16 +23,16 @@ interface Item {
 }
 
 interface Feeds {
-  message: Feed<Item>;
-  reaction: Feed<Item>;
-  privat: Feed<Item>;
+  message: Events<Item>;
+  reaction: Events<Item>;
+  privat: Events<Item>;
 }
 
 let service: TestService;
 let ids: ChatIds;
 const http = new Map<Person, TestClient>();
 const feeds = new Map<Person | "demoElsewhere", Feeds>();
-const sockets: Client[] = [];
+let sockets: Sockets;
 const of = (who: Person | "demoElsewhere") => feeds.get(who)!;
 
 async function send(who: Person, variables: Record<string, unknown>): Promise<Item> {
@@ -54,19 +53,18 @@ async function react(who: Person, messageId: string, emoji = "👍"): Promise<It
 }
 
 function subscribeAll(client: TestClient): Feeds {
-  const socket = socketOf(service.api, client);
-  sockets.push(socket);
+  const socket = sockets.open(client);
   return {
-    message: feed(socket, `subscription SubMessage { subMessage { ${MESSAGE_DATA} } }`),
-    reaction: feed(socket, `subscription SubReaction { subReaction { ${REACTION_DATA} } }`),
-    privat: feed(socket, `subscription SubPrivat { subPrivat { ${PRIVATS_DATA} } }`),
+    message: records(socket, `subscription SubMessage { subMessage { ${MESSAGE_DATA} } }`),
+    reaction: records(socket, `subscription SubReaction { subReaction { ${REACTION_DATA} } }`),
+    privat: records(socket, `subscription SubPrivat { subPrivat { ${PRIVATS_DATA} } }`),
   };
 }
 
 /** Pokes every chat until each subscription has heard something: they are live then. */
 async function untilLive() {
   const all = [...feeds.values()].flatMap((f) => [f.message, f.reaction, f.privat]);
-  const live = Promise.all(all.map((f) => f.next(() => true)));
+  const live = Promise.all(all.map((f) => f.until(() => true)));
   let done = false;
   void live.then(() => (done = true));
   for (let round = 0; round < 50 && !done; round++) {
@@ -87,9 +85,9 @@ async function markers() {
   const team = await send("demo", { project: ids.web, body: "marker" });
   const other = await send("robin", { project: ids.ops, body: "marker" });
   await Promise.all(
-    (["demo", "alex", "sam"] as const).map((who) => of(who).message.next(byId(team.id))),
+    (["demo", "alex", "sam"] as const).map((who) => of(who).message.until(byId(team.id))),
   );
-  await of("robin").message.next(byId(other.id));
+  await of("robin").message.until(byId(other.id));
   return { team, other };
 }
 
@@ -97,6 +95,7 @@ const byId = (id: string) => (record: Item) => record.id === id;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
+  sockets = new Sockets(service.api);
   ids = lookUpChatIds(service);
   for (const who of ["demo", "alex", "sam", "robin"] as const) {
     http.set(who, await signedIn(service.api, EMAILS[who], DEMO_PASSWORD));
@@ -107,7 +106,7 @@ beforeAll(async () => {
   await untilLive();
 });
 afterAll(async () => {
-  await Promise.all(sockets.map((socket) => socket.dispose()));
+  await sockets.closeAll();
   await service.close();
 });
 
@@ -122,7 +121,7 @@ describe("subMessage", () => {
     async (_what, scope, key, members, outsiders) => {
       const sent = await send("demo", { [scope]: ids[key], body: `in ${key}` });
       for (const who of [...members, "demo", "demoElsewhere"] as const) {
-        const heard = await of(who).message.next(byId(sent.id));
+        const heard = await of(who).message.until(byId(sent.id));
         expect(heard).toMatchObject({ body: `in ${key}`, author: { id: ids.demoUser } });
       }
       await markers();
@@ -146,7 +145,7 @@ describe("subMessage", () => {
     try {
       const inWeb = await send("demo", { project: ids.web });
       const inOps = await send("robin", { project: ids.ops });
-      await of("sam").message.next(byId(inOps.id));
+      await of("sam").message.until(byId(inOps.id));
       expect(of("sam").message.has(byId(inWeb.id))).toBe(false);
     } finally {
       await elsewhere.gql(
@@ -168,7 +167,7 @@ describe("subReaction", () => {
     ).data!.getMessages;
     const reaction = await react("alex", message.id, "🚀");
     for (const who of ["demo", "alex", "demoElsewhere"] as const) {
-      expect(await of(who).reaction.next(byId(reaction.id))).toMatchObject({
+      expect(await of(who).reaction.until(byId(reaction.id))).toMatchObject({
         emoji: "🚀",
         user: { id: ids.alexUser, firstname: "Alex" },
         message: { id: message.id },
@@ -176,9 +175,9 @@ describe("subReaction", () => {
     }
     const inWeb = await send("demo", { project: ids.web });
     const teamMarker = await react("demo", inWeb.id, "✅");
-    await of("sam").reaction.next(byId(teamMarker.id));
+    await of("sam").reaction.until(byId(teamMarker.id));
     const inOps = await send("robin", { project: ids.ops });
-    await of("robin").reaction.next(byId((await react("robin", inOps.id, "✅")).id));
+    await of("robin").reaction.until(byId((await react("robin", inOps.id, "✅")).id));
     for (const who of ["sam", "robin"] as const) {
       expect(of(who).reaction.has(byId(reaction.id))).toBe(false);
     }
@@ -191,8 +190,8 @@ describe("subPrivat", () => {
     const sent = await send("alex", { privat: ids.demoAlex, body: "ping" });
     const isNew = (record: Item) =>
       record.id === ids.demoAlex && record.lastMessage === sent.createdAt;
-    const forDemo = await of("demo").privat.next(isNew);
-    const forAlex = await of("alex").privat.next(isNew);
+    const forDemo = await of("demo").privat.until(isNew);
+    const forAlex = await of("alex").privat.until(isNew);
     expect(forDemo).toMatchObject({ name: "Alex Rivera", users: expect.any(Array) });
     expect(forDemo.unread).toBeGreaterThan(0);
     expect(forAlex.name).toBe("Demo User");
@@ -200,9 +199,11 @@ describe("subPrivat", () => {
 
     // Sam and Robin each hear of their own chat, and never of this one.
     const samChat = await send("sam", { privat: ids.samAlex });
-    await of("sam").privat.next((r) => r.id === ids.samAlex && r.lastMessage === samChat.createdAt);
+    await of("sam").privat.until(
+      (r) => r.id === ids.samAlex && r.lastMessage === samChat.createdAt,
+    );
     const robinChat = await send("robin", { privat: ids.samRobin });
-    await of("robin").privat.next(
+    await of("robin").privat.until(
       (r) => r.id === ids.samRobin && r.lastMessage === robinChat.createdAt,
     );
     for (const who of ["sam", "robin"] as const) {
@@ -216,12 +217,12 @@ describe("subPrivat", () => {
   it("moves the last message back when the newest one is deleted", async () => {
     const kept = await send("demo", { privat: ids.demoAlex, body: "kept" });
     const gone = await send("demo", { privat: ids.demoAlex, body: "gone" });
-    await of("alex").privat.next((r) => r.lastMessage === gone.createdAt);
+    await of("alex").privat.until((r) => r.lastMessage === gone.createdAt);
     const after = of("alex").privat.received.length;
     await http.get("demo")!.gql("mutation($id: ID!) { delMessage(id: $id) { id } }", {
       id: gone.id,
     });
-    const moved = await of("alex").privat.next((r) => r.id === ids.demoAlex, after);
+    const moved = await of("alex").privat.until((r) => r.id === ids.demoAlex, after);
     expect(moved.lastMessage).toBe(kept.createdAt);
   });
 });
@@ -229,17 +230,16 @@ describe("subPrivat", () => {
 describe("subscribing", () => {
   it("refuses a session that expired before the subscription started", async () => {
     const client = await signedIn(service.api, EMAILS.alex, DEMO_PASSWORD);
-    const socket = socketOf(service.api, client);
-    sockets.push(socket);
-    const early = feed<Item>(socket, "subscription { subPrivat { id } }");
-    const heard = early.next(() => true);
+    const socket = sockets.open(client);
+    const early = records<Item>(socket, "subscription { subPrivat { id } }");
+    const heard = early.until(() => true);
     for (let round = 0; round < 50 && early.received.length === 0; round++) {
       await send("sam", { privat: ids.samAlex });
       await Promise.race([heard, new Promise((resolve) => setTimeout(resolve, 50))]);
     }
     await heard;
     await client.post("/__test/expire-session");
-    const refused = feed(socket, "subscription { subMessage { id } }");
+    const refused = records(socket, "subscription { subMessage { id } }");
     await refused.failure;
     expect(JSON.stringify(refused.errors)).toContain("Token expired or invalid");
   });

@@ -15,7 +15,7 @@ import {
 } from "./helpers/place-documents.js";
 import { seededPlaces, type SeededPlaces } from "./helpers/seeded-places.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
-import { Sockets, subscribe, untilDelivered, type Received } from "./helpers/sockets.js";
+import { Sockets, subscribe, untilDelivered, type Events } from "./helpers/live.js";
 
 // Who receives the live changes of folders, files, docs and events, and who
 // must not. A subscriber that must not see a change is shown a later change
@@ -52,8 +52,8 @@ const named = (field: string, name: string) => (result: Result) => {
   const record = result.data?.[field];
   return record?.name === name || record?.title === name;
 };
-const namesIn = (field: string, sub: Received<Result>) =>
-  sub.results.map((result) => result.data?.[field]?.name ?? result.data?.[field]?.title);
+const namesIn = (field: string, sub: Events<Result>) =>
+  sub.received.map((result) => result.data?.[field]?.name ?? result.data?.[field]?.title);
 
 async function ok(answer: Promise<{ errors?: unknown; data?: Record<string, unknown> | null }>) {
   const settled = await answer;

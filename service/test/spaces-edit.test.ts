@@ -2,7 +2,7 @@ import Database from "better-sqlite3";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { newId } from "../src/domain/ids.js";
 import { firstError, signedIn, type TestClient } from "./helpers/client.js";
-import { liveSockets, whenListening, type Live } from "./helpers/live.js";
+import { Sockets, subscribe, whenListening, type Events, type LiveResult } from "./helpers/live.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
 const PROJECT_FIELDS = `id name logo color isPersonal position unread updated lastMessage createdAt
@@ -303,13 +303,13 @@ describe("editing and deleting tags", () => {
 });
 
 describe("space events", () => {
-  let sockets: ReturnType<typeof liveSockets>;
+  let sockets: Sockets;
   beforeAll(() => {
-    sockets = liveSockets(service.api);
+    sockets = new Sockets(service.api);
   });
   afterAll(() => sockets.closeAll());
 
-  const next = async (sub: Live) => {
+  const next = async (sub: Events<LiveResult>) => {
     const result = await sub.next();
     expect(result.errors).toBeUndefined();
     return result.data?.subProject as Space;
@@ -319,10 +319,10 @@ describe("space events", () => {
     const space = newSpace("Events", [ids.demo, ids.alex, ids.sam]);
     const demoElsewhere = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
     const subs = {
-      demo: sockets.subscribe(demoElsewhere, SUB_PROJECT),
-      alex: sockets.subscribe(alex, SUB_PROJECT),
-      sam: sockets.subscribe(sam, SUB_PROJECT),
-      robin: sockets.subscribe(robin, SUB_PROJECT),
+      demo: subscribe(sockets.open(demoElsewhere), SUB_PROJECT),
+      alex: subscribe(sockets.open(alex), SUB_PROJECT),
+      sam: subscribe(sockets.open(sam), SUB_PROJECT),
+      robin: subscribe(sockets.open(robin), SUB_PROJECT),
     };
     let round = 0;
     await whenListening([subs.demo, subs.alex, subs.sam], () =>

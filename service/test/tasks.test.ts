@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { addInterval } from "../src/domain/tasks/recurrence.js";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
-import { liveSockets, whenListening, type Live } from "./helpers/live.js";
+import { Sockets, subscribe, whenListening, type Events, type LiveResult } from "./helpers/live.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
 const TASK_FIELDS = `id idCode name letter color description hasYjsState route
@@ -539,14 +539,13 @@ describe("every task, space and tag operation", () => {
 });
 
 describe("task events", () => {
-  const live = () => liveSockets(service.api);
-  let sockets: ReturnType<typeof live>;
+  let sockets: Sockets;
   beforeAll(() => {
-    sockets = live();
+    sockets = new Sockets(service.api);
   });
   afterAll(() => sockets.closeAll());
 
-  const nameOf = async (sub: Live) => {
+  const nameOf = async (sub: Events<LiveResult>) => {
     const result = await sub.next();
     expect(result.errors).toBeUndefined();
     return (result.data?.subTask as { name: string }).name;
@@ -555,9 +554,9 @@ describe("task events", () => {
   it("reaches the members of the task's space, the writer's other session included, and no one else", async () => {
     const demoElsewhere = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
     const subs = {
-      demo: sockets.subscribe(demoElsewhere, SUB_TASK, { team: ids.demoTeam }),
-      alex: sockets.subscribe(alex, SUB_TASK, { team: ids.demoTeam }),
-      sam: sockets.subscribe(sam, SUB_TASK, { team: ids.demoTeam }),
+      demo: subscribe(sockets.open(demoElsewhere), SUB_TASK, { team: ids.demoTeam }),
+      alex: subscribe(sockets.open(alex), SUB_TASK, { team: ids.demoTeam }),
+      sam: subscribe(sockets.open(sam), SUB_TASK, { team: ids.demoTeam }),
     };
     const webTask = await ok(demo, SET_TASK, { name: "Web 0", project: ids.web });
     let round = 0;
@@ -587,7 +586,7 @@ describe("task events", () => {
     ["another team's id", () => robin, () => ids.demoTeam],
     ["a team id the subscriber is not in", () => demo, () => ids.northwind],
   ])("refuses a subscription with %s", async (_what, who, team) => {
-    const sub = sockets.subscribe(who(), SUB_TASK, { team: team() });
+    const sub = subscribe(sockets.open(who()), SUB_TASK, { team: team() });
     const result = await sub.next();
     expect(result.data ?? null).toBeNull();
     expect(result.errors?.[0]?.message).toBe("Team not found");

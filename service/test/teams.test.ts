@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
-import { Sockets, collect, until, untilDelivered } from "./helpers/subscriptions.js";
+import { Sockets, subscribe, untilDelivered } from "./helpers/live.js";
 
 const TEAM = `id name url logo ambientAnswers brainMention reportsAi
   onboarding { role teamSize workType initialModal configureWorkspace createdAt updatedAt }
@@ -354,8 +354,8 @@ describe("subTeam", () => {
 
   it("refuses to subscribe for another user, with an error and no data", async () => {
     const robin = await sign("robin");
-    const sub = collect<TeamEvent>(sockets.open(robin), SUB_TEAM, { user: ids.demo });
-    const [result] = await sub.done;
+    const sub = subscribe<TeamEvent>(sockets.open(robin), SUB_TEAM, { user: ids.demo });
+    const result = await sub.until(() => true);
     expect(result.errors?.[0]?.message).toBe("User not found");
     expect(result.data ?? null).toBeNull();
   });
@@ -365,20 +365,21 @@ describe("subTeam", () => {
     const team = await newTeam(demo, "Broadcast", [EMAILS.alex]);
     const alex = await sign("alex");
     const robin = await sign("robin");
-    const forDemo = collect<TeamEvent>(sockets.open(demo), SUB_TEAM, { user: ids.demo });
-    const forAlex = collect<TeamEvent>(sockets.open(alex), SUB_TEAM, { user: ids.alex });
-    const outsider = collect<TeamEvent>(sockets.open(robin), SUB_TEAM, { user: ids.robin }, 100);
-    await untilDelivered([forDemo, forAlex], (round) =>
-      demo.gql(UPDATE_TEAM, { team: team.id, name: `Broadcast ${round}` }),
+    const forDemo = subscribe<TeamEvent>(sockets.open(demo), SUB_TEAM, { user: ids.demo });
+    const forAlex = subscribe<TeamEvent>(sockets.open(alex), SUB_TEAM, { user: ids.alex });
+    const outsider = subscribe<TeamEvent>(sockets.open(robin), SUB_TEAM, { user: ids.robin });
+    await untilDelivered(
+      [forDemo, forAlex].map((sub) => sub.until(() => true)),
+      (round) => demo.gql(UPDATE_TEAM, { team: team.id, name: `Broadcast ${round}` }),
     );
-    const [event] = await forAlex.done;
+    const event = await forAlex.until(() => true);
     expect(event.data!.subTeam.id).toBe(team.id);
     // Demo works in the new team; Alex only belongs to it.
     expect(event.data!.subTeam.users).toEqual([{ id: ids.demo }]);
     expect(event.data!.subTeam.invited.map((user) => user.id).sort()).toEqual(
       [ids.demo, ids.alex].sort(),
     );
-    expect(outsider.results.filter((r) => r.data?.subTeam.id === team.id)).toEqual([]);
+    expect(outsider.received.filter((r) => r.data?.subTeam.id === team.id)).toEqual([]);
     forDemo.dispose();
     forAlex.dispose();
     outsider.dispose();
@@ -391,17 +392,18 @@ describe("subTeam", () => {
     expect(
       firstError(await sam.gql(UPDATE_TEAM, { team: demoTeam, user: ids.sam })),
     ).toBeUndefined();
-    const inDemo = collect<TeamEvent>(sockets.open(demo), SUB_TEAM, { user: ids.demo }, 100);
-    const inNorthwind = collect<TeamEvent>(sockets.open(robin), SUB_TEAM, { user: ids.robin }, 100);
-    const working = (sub: typeof inDemo, teamId: string) =>
-      sub.results
-        .filter((r) => r.data?.subTeam.id === teamId)
-        .map((r) => r.data!.subTeam.users.map((user) => user.id));
+    const inDemo = subscribe<TeamEvent>(sockets.open(demo), SUB_TEAM, { user: ids.demo });
+    const inNorthwind = subscribe<TeamEvent>(sockets.open(robin), SUB_TEAM, { user: ids.robin });
+    // Who works in the team, if the event is about it.
+    const working = (result: TeamEvent, teamId: string) =>
+      result.data?.subTeam.id === teamId
+        ? result.data.subTeam.users.map((user) => user.id)
+        : undefined;
     // Sam moves back and forth until both sides have heard of a move to Northwind.
     await untilDelivered(
       [
-        until(() => working(inNorthwind, northwind).some((users) => users.includes(ids.sam))),
-        until(() => working(inDemo, demoTeam).some((users) => !users.includes(ids.sam))),
+        inNorthwind.until((r) => working(r, northwind)?.includes(ids.sam) === true),
+        inDemo.until((r) => working(r, demoTeam)?.includes(ids.sam) === false),
       ],
       (round) =>
         sam.gql(UPDATE_TEAM, { team: round % 2 === 0 ? northwind : demoTeam, user: ids.sam }),
@@ -415,25 +417,24 @@ describe("subTeam", () => {
     const demo = await sign("demo");
     const team = await newTeam(demo, "Farewell", [EMAILS.sam]);
     const sam = await sign("sam");
-    const forSam = collect<TeamEvent>(sockets.open(sam), SUB_TEAM, { user: ids.sam }, 100);
-    const gone = () => forSam.results.find((r) => r.data?.subTeam.id === team.id);
+    const forSam = subscribe<TeamEvent>(sockets.open(sam), SUB_TEAM, { user: ids.sam });
     // A harmless change first proves the subscription is live before the removal.
-    await untilDelivered([until(() => gone() !== undefined)], (round) =>
+    await untilDelivered([forSam.until((r) => r.data?.subTeam.id === team.id)], (round) =>
       demo.gql(UPDATE_TEAM, { team: team.id, name: `Farewell ${round}` }),
     );
-    const before = forSam.results.length;
+    const before = forSam.received.length;
     expect(
       firstError(await demo.gql(REMOVE_USER_TEAM, { team: team.id, user: ids.sam })),
     ).toBeUndefined();
     await new Promise((resolve) => setTimeout(resolve, 200));
-    const removal = forSam.results.slice(before).filter((r) => r.data?.subTeam.id === team.id);
+    const removal = forSam.received.slice(before).filter((r) => r.data?.subTeam.id === team.id);
     expect(removal).toHaveLength(1);
     expect(removal[0].data!.subTeam).toMatchObject({ users: [], invited: [] });
     await demo.gql(UPDATE_TEAM, { team: team.id, name: "Farewell after" });
     await new Promise((resolve) => setTimeout(resolve, 200));
-    expect(forSam.results.slice(before).filter((r) => r.data?.subTeam.id === team.id)).toHaveLength(
-      1,
-    );
+    expect(
+      forSam.received.slice(before).filter((r) => r.data?.subTeam.id === team.id),
+    ).toHaveLength(1);
     forSam.dispose();
   });
 });
