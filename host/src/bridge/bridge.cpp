@@ -1,0 +1,67 @@
+#include "bridge/bridge.h"
+
+#include <exception>
+#include <ostream>
+
+#include "bridge/invocation.h"
+#include "platform/origin.h"
+
+namespace tessaloom::bridge {
+
+Bridge::Bridge(InvokeKey key, const acl::PermissionSet& permissions, CommandTable commands,
+               std::ostream& errors)
+    : key_(std::move(key)),
+      permissions_(permissions),
+      commands_(std::move(commands)),
+      errors_(errors) {}
+
+Bridge::Delivery Bridge::dispatch(const platform::ScriptMessage& message,
+                                  platform::MessageReply::Sink answer) {
+  Envelope envelope = decode_envelope(message.body_json);
+  if (!key_.matches(envelope.invoke_key)) {
+    // Only what the transport reports goes into the log, and of the page only its origin:
+    // its body and its URL's path and query may carry anything.
+    errors_ << "bridge: dropped a call without the invoke key from window `" << message.window_label
+            << "` at " << platform::window_origin(message.page_url) << std::endl;
+    return Delivery::Dropped;
+  }
+  Reply reply(std::move(answer));
+  if (!envelope.request) {
+    reply.reject(envelope.request.error().message);
+    return Delivery::Answered;
+  }
+  Request& request = *envelope.request;
+
+  Call call;
+  CommandName parts;
+  if (split_command(request.command, parts)) {
+    const acl::Caller caller{message.window_label, message.webview_label, message.page_url};
+    auto admitted = acl::admit(permissions_, caller, request.command);
+    if (!admitted) {
+      reply.reject(admitted.error());
+      return Delivery::Answered;
+    }
+    call.group = parts.group;
+    call.name = parts.name;
+    call.scope = std::move(admitted).value().scope;
+  }
+  const auto handler = commands_.find(request.command);
+  if (!handler) {
+    reply.reject(handler.error().message);
+    return Delivery::Answered;
+  }
+  call.args = std::move(request.args);
+  call.headers = std::move(request.headers);
+  call.window_label = message.window_label;
+  call.webview_label = message.webview_label;
+  call.page_url = message.page_url;
+  try {
+    (**handler)(std::move(call), std::move(reply));
+  } catch (const std::exception& error) {
+    // The reply was settled (or rejected as it was dropped) on the way out.
+    errors_ << "bridge: " << request.command << " failed: " << error.what() << std::endl;
+  }
+  return Delivery::Answered;
+}
+
+}  // namespace tessaloom::bridge
