@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { TestClient, signedIn } from "./helpers/client.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { TestClient } from "./helpers/client.js";
+import { seedLookups } from "./helpers/seeded-places.js";
+import { EMAILS, signInAll, startTestService, type TestService } from "./helpers/service.js";
 
 // Walks the operations as an anonymous caller, as a user of the other team and
 // with ids of records the caller may not see. A refusal reads exactly like a
@@ -197,30 +198,16 @@ const ROWS: Row[] = [
 
 let service: TestService;
 let ids: Ids;
-const clients = new Map<Caller, TestClient>();
+let clients: Record<Caller, TestClient>;
 
 function lookUpIds(): Ids {
-  const db = service.inspect();
-  const one = (sql: string, ...params: string[]) =>
-    db
-      .prepare(sql)
-      .pluck()
-      .get(...params) as string;
-  const user = (email: string) => one("SELECT id FROM users WHERE email = ?", email);
-  const space = (name: string) => one("SELECT id FROM projects WHERE name = ?", name);
+  const { one, user, space, privatOf } = seedLookups(service.inspect());
   const personal = (email: string, team: string) =>
     one(
       `SELECT p.id FROM projects p JOIN teams t ON t.id = p.team_id
        WHERE p.is_personal = 1 AND p.owner_id = ? AND t.url = ?`,
       user(email),
       team,
-    );
-  const privatOf = (a: string, b: string) =>
-    one(
-      `SELECT a.privat_id FROM privat_members a JOIN privat_members b ON a.privat_id = b.privat_id
-       WHERE a.user_id = ? AND b.user_id = ?`,
-      user(a),
-      user(b),
     );
   return {
     demoUser: user(EMAILS.demo),
@@ -250,16 +237,16 @@ function lookUpIds(): Ids {
 beforeAll(async () => {
   service = await startTestService({ file: true });
   ids = lookUpIds();
-  clients.set("anonymous", new TestClient(service.api));
-  for (const caller of ["demo", "sam", "robin"] as const) {
-    clients.set(caller, await signedIn(service.api, EMAILS[caller], DEMO_PASSWORD));
-  }
+  clients = {
+    anonymous: new TestClient(service.api),
+    ...(await signInAll(service.api, ["demo", "sam", "robin"])),
+  };
 });
 afterAll(() => service.close());
 
 describe("access to records of other teams and spaces", () => {
   it.each(ROWS)("$name", async (row) => {
-    const answer = await clients.get(row.caller)!.gql(row.query, row.variables?.(ids) ?? {});
+    const answer = await clients[row.caller].gql(row.query, row.variables?.(ids) ?? {});
     const text = JSON.stringify(answer.data ?? null);
     if (row.error) {
       expect(answer.errors?.[0]?.message).toBe(row.error);
@@ -299,22 +286,22 @@ describe("public reads answer what their pages need", () => {
       { name: "Tessaloom Demo" },
     ],
   ])("%s", async (_what, query, variables, expected) => {
-    const answer = await clients.get("anonymous")!.gql(query, variables());
+    const answer = await clients.anonymous.gql(query, variables());
     expect(answer.errors).toBeUndefined();
     expect(Object.values(answer.data ?? {})[0]).toMatchObject(expected);
   });
 
   it("lets team members see their own team behind an unshared file", async () => {
-    const answer = await clients.get("demo")!.gql(Q.getTeamData, { file: ids.unsharedFile });
+    const answer = await clients.demo.gql(Q.getTeamData, { file: ids.unsharedFile });
     expect(answer.data?.getTeamData).toMatchObject({ name: "Tessaloom Demo" });
   });
 });
 
 describe("reads of one's own records", () => {
   it("lists the user's spaces with the personal one first and the rest in the user's order", async () => {
-    const answer = await clients
-      .get("demo")!
-      .gql("query { getProjects { id name isPersonal position users { id email isAuth } } }");
+    const answer = await clients.demo.gql(
+      "query { getProjects { id name isPersonal position users { id email isAuth } } }",
+    );
     const spaces = answer.data?.getProjects as { name: string; isPersonal: boolean }[];
     expect(spaces.map((space) => space.name)).toEqual([
       "Personal",
@@ -325,9 +312,9 @@ describe("reads of one's own records", () => {
   });
 
   it("never hands out another user's private fields in member lists", async () => {
-    const answer = await clients
-      .get("demo")!
-      .gql("query { getUsers { id settings { id } onboardingChecklist { dismissed } deviceId } }");
+    const answer = await clients.demo.gql(
+      "query { getUsers { id settings { id } onboardingChecklist { dismissed } deviceId } }",
+    );
     const users = answer.data?.getUsers as { id: string; settings: unknown }[];
     expect(users.length).toBe(3);
     for (const user of users) expect(user).toMatchObject({ settings: null, deviceId: null });

@@ -2,10 +2,10 @@ import Database from "better-sqlite3";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { nextStatuses, type ListChanges } from "../src/domain/events/events.js";
 import type { EventStatus } from "../src/domain/events/records.js";
-import { TestClient, firstError, signedIn } from "./helpers/client.js";
+import { TestClient, firstError } from "./helpers/client.js";
 import { EDI_EVENT, EVENT_DATA, SET_EVENT } from "./helpers/place-documents.js";
 import { seededPlaces, type SeededPlaces } from "./helpers/seeded-places.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { EMAILS, signInAll, startTestService, type TestService } from "./helpers/service.js";
 
 describe("answers after an edit", () => {
   const current = new Map<string, EventStatus>([
@@ -46,14 +46,12 @@ describe("answers after an edit", () => {
 
 let service: TestService;
 let ids: SeededPlaces;
-const as: Record<"demo" | "alex" | "sam" | "robin", TestClient> = {} as never;
+let as: Record<"demo" | "alex" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
   ids = seededPlaces(service.inspect());
-  for (const key of ["demo", "alex", "sam", "robin"] as const) {
-    as[key] = await signedIn(service.api, EMAILS[key], DEMO_PASSWORD);
-  }
+  as = await signInAll(service.api, ["demo", "alex", "sam", "robin"]);
 });
 afterAll(() => service.close());
 

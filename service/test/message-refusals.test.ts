@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { TestClient, firstError, signedIn } from "./helpers/client.js";
+import { TestClient, firstError } from "./helpers/client.js";
 import {
   DEL_MESSAGE,
   DEL_REACTION,
@@ -10,7 +10,7 @@ import {
   lookUpChatIds,
   type ChatIds,
 } from "./helpers/chats.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { signInAll, startTestService, type TestService } from "./helpers/service.js";
 
 // Chat operations as callers who may not use the chat: another team's user, a
 // teammate outside the space or private chat, a member of two teams working in
@@ -22,16 +22,16 @@ const ONE_CHAT = "Exactly one of privat, project, task or meetingroom is needed"
 
 let service: TestService;
 let ids: ChatIds;
-const clients = new Map<Caller, TestClient>();
-const as = (caller: Caller) => clients.get(caller)!;
+let clients: Record<Caller, TestClient>;
+const as = (caller: Caller) => clients[caller];
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
   ids = lookUpChatIds(service);
-  clients.set("anonymous", new TestClient(service.api));
-  for (const caller of ["demo", "alex", "sam", "robin"] as const) {
-    clients.set(caller, await signedIn(service.api, EMAILS[caller], DEMO_PASSWORD));
-  }
+  clients = {
+    anonymous: new TestClient(service.api),
+    ...(await signInAll(service.api, ["demo", "alex", "sam", "robin"])),
+  };
 });
 afterAll(() => service.close());
 

@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { TestClient, firstError, signedIn } from "./helpers/client.js";
+import { TestClient, firstError } from "./helpers/client.js";
 import {
   DEL_MESSAGE,
   DEL_REACTION,
@@ -11,7 +11,7 @@ import {
   lookUpChatIds,
   type ChatIds,
 } from "./helpers/chats.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { signInAll, startTestService, type TestService } from "./helpers/service.js";
 
 type Caller = "anonymous" | "demo" | "alex" | "sam" | "robin";
 
@@ -38,8 +38,8 @@ interface Privat {
 
 let service: TestService;
 let ids: ChatIds;
-const clients = new Map<Caller, TestClient>();
-const as = (caller: Caller) => clients.get(caller)!;
+let clients: Record<Caller, TestClient>;
+const as = (caller: Caller) => clients[caller];
 
 function body(text: string): string {
   return JSON.stringify([{ id: "b", type: "paragraph", content: [{ type: "text", text }] }]);
@@ -65,10 +65,10 @@ async function privatOf(caller: Caller, id: string): Promise<Privat> {
 beforeAll(async () => {
   service = await startTestService({ file: true });
   ids = lookUpChatIds(service);
-  clients.set("anonymous", new TestClient(service.api));
-  for (const caller of ["demo", "alex", "sam", "robin"] as const) {
-    clients.set(caller, await signedIn(service.api, EMAILS[caller], DEMO_PASSWORD));
-  }
+  clients = {
+    anonymous: new TestClient(service.api),
+    ...(await signInAll(service.api, ["demo", "alex", "sam", "robin"])),
+  };
 });
 afterAll(() => service.close());
 

@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { TestClient, firstError, signedIn } from "./helpers/client.js";
+import { TestClient, firstError } from "./helpers/client.js";
 import {
   DEL_FILE,
   DEL_FOLDER,
@@ -16,7 +16,7 @@ import {
   uploadTo,
 } from "./helpers/place-documents.js";
 import { seededPlaces, type SeededPlaces } from "./helpers/seeded-places.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { signInAll, startTestService, type TestService } from "./helpers/service.js";
 
 // Folders, files and docs as another team's user, as a teammate outside the
 // space and without a session: each refusal reads exactly like a record that
@@ -24,14 +24,12 @@ import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./hel
 
 let service: TestService;
 let ids: SeededPlaces;
-const as: Record<"demo" | "sam" | "robin", TestClient> = {} as never;
+let as: Record<"demo" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
   ids = seededPlaces(service.inspect());
-  for (const key of ["demo", "sam", "robin"] as const) {
-    as[key] = await signedIn(service.api, EMAILS[key], DEMO_PASSWORD);
-  }
+  as = await signInAll(service.api, ["demo", "sam", "robin"]);
 });
 afterAll(() => service.close());
 

@@ -1,8 +1,8 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { firstError, type TestClient } from "./helpers/client.js";
 import { DOC_DATA, FILE_DATA, FOLDER_DATA } from "./helpers/place-documents.js";
 import { seededPlaces, type SeededPlaces } from "./helpers/seeded-places.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { signInAll, startTestService, type TestService } from "./helpers/service.js";
 
 // Reading the files and docs trees: each list holds its level only, and only
 // what the caller may see.
@@ -20,14 +20,12 @@ const GET_WALLS = `query GetWalls($project: ID, $folder: ID, $limit: Int, $offse
 
 let service: TestService;
 let ids: SeededPlaces;
-const as: Record<"demo" | "sam" | "robin", TestClient> = {} as never;
+let as: Record<"demo" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
   ids = seededPlaces(service.inspect());
-  for (const key of ["demo", "sam", "robin"] as const) {
-    as[key] = await signedIn(service.api, EMAILS[key], DEMO_PASSWORD);
-  }
+  as = await signInAll(service.api, ["demo", "sam", "robin"]);
 });
 afterAll(() => service.close());
 

@@ -14,7 +14,13 @@ import {
   pathIn,
 } from "./helpers/place-documents.js";
 import { seededPlaces, type SeededPlaces } from "./helpers/seeded-places.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import {
+  DEMO_PASSWORD,
+  EMAILS,
+  signInAll,
+  startTestService,
+  type TestService,
+} from "./helpers/service.js";
 import { Sockets, subscribe, untilDelivered, type Events } from "./helpers/live.js";
 
 // Who receives the live changes of folders, files, docs and events, and who
@@ -31,17 +37,17 @@ let ids: SeededPlaces;
 let sockets: Sockets;
 let writer: TestClient;
 /** Subscribers: demo's other tab, alex and sam (demo team), robin (the other team). */
-const as: Record<"demoTab" | "alex" | "sam" | "robin", TestClient> = {} as never;
+let as: Record<"demoTab" | "alex" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
   ids = seededPlaces(service.inspect());
   sockets = new Sockets(service.api);
   writer = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
-  as.demoTab = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
-  for (const key of ["alex", "sam", "robin"] as const) {
-    as[key] = await signedIn(service.api, EMAILS[key], DEMO_PASSWORD);
-  }
+  as = {
+    demoTab: await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD),
+    ...(await signInAll(service.api, ["alex", "sam", "robin"])),
+  };
 });
 afterAll(async () => {
   await sockets.closeAll();

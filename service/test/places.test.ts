@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { TestClient, firstError, signedIn } from "./helpers/client.js";
+import { TestClient, firstError } from "./helpers/client.js";
 import {
   DEL_FILE,
   DEL_FOLDER,
@@ -15,21 +15,19 @@ import {
   uploadTo,
 } from "./helpers/place-documents.js";
 import { seededPlaces, type SeededPlaces } from "./helpers/seeded-places.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { signInAll, startTestService, type TestService } from "./helpers/service.js";
 
 // Folders, files and docs: what each write stores and answers. Refusals of
 // other teams' records and of spaces the caller is not in: places-access.test.ts.
 
 let service: TestService;
 let ids: SeededPlaces;
-const as: Record<"demo" | "alex" | "sam" | "robin", TestClient> = {} as never;
+let as: Record<"demo" | "alex" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
   ids = seededPlaces(service.inspect());
-  for (const key of ["demo", "alex", "sam", "robin"] as const) {
-    as[key] = await signedIn(service.api, EMAILS[key], DEMO_PASSWORD);
-  }
+  as = await signInAll(service.api, ["demo", "alex", "sam", "robin"]);
 });
 afterAll(() => service.close());
 

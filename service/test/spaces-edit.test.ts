@@ -3,7 +3,14 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { newId } from "../src/domain/ids.js";
 import { firstError, signedIn, type TestClient } from "./helpers/client.js";
 import { Sockets, subscribe, whenListening, type Events, type LiveResult } from "./helpers/live.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { seedLookups } from "./helpers/seeded-places.js";
+import {
+  DEMO_PASSWORD,
+  EMAILS,
+  signInAll,
+  startTestService,
+  type TestService,
+} from "./helpers/service.js";
 
 const PROJECT_FIELDS = `id name logo color isPersonal position unread updated lastMessage createdAt
   users { id email isAuth }`;
@@ -13,7 +20,6 @@ const EDI_PROJECT = `mutation EdiProject($id: ID!, $name: String, $description: 
     users: $users, type: $type) { ${PROJECT_FIELDS} }
 }`;
 const DEL_PROJECT = `mutation DelProject($project: ID!) { delProject(project: $project) { id } }`;
-const SET_PROJECT_SQL = "SELECT id FROM projects WHERE name = ?";
 const GET_PROJECTS = `query { getProjects { id } }`;
 const EDI_TAG = `mutation EdiTag($id: ID!, $name: String, $isSprint: Boolean, $color: String, $tasks: [ID]) {
   ediTag(id: $id, name: $name, isSprint: $isSprint, color: $color, tasks: $tasks) {
@@ -77,17 +83,13 @@ function newSpace(name: string, members: string[]): string {
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  [demo, alex, sam, robin] = await Promise.all(
-    [EMAILS.demo, EMAILS.alex, EMAILS.sam, EMAILS.robin].map((email) =>
-      signedIn(service.api, email, DEMO_PASSWORD),
-    ),
-  );
-  const user = (email: string) => one("SELECT id FROM users WHERE email = ?", email);
+  ({ demo, alex, sam, robin } = await signInAll(service.api, ["demo", "alex", "sam", "robin"]));
+  const { space, user, team } = seedLookups(service.inspect());
   Object.assign(ids, {
-    web: one(SET_PROJECT_SQL, "Website Relaunch"),
-    marketing: one(SET_PROJECT_SQL, "Marketing"),
-    ops: one(SET_PROJECT_SQL, "Northwind Ops"),
-    demoTeam: one("SELECT id FROM teams WHERE url = 'demo'"),
+    web: space("Website Relaunch"),
+    marketing: space("Marketing"),
+    ops: space("Northwind Ops"),
+    demoTeam: team("demo"),
     demo: user(EMAILS.demo),
     alex: user(EMAILS.alex),
     sam: user(EMAILS.sam),

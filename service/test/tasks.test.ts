@@ -2,7 +2,14 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { addInterval } from "../src/domain/tasks/recurrence.js";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { Sockets, subscribe, whenListening, type Events, type LiveResult } from "./helpers/live.js";
-import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { seedLookups } from "./helpers/seeded-places.js";
+import {
+  DEMO_PASSWORD,
+  EMAILS,
+  signInAll,
+  startTestService,
+  type TestService,
+} from "./helpers/service.js";
 
 const TASK_FIELDS = `id idCode name letter color description hasYjsState route
   positionSection positionAsignee positionDuedate userPosition priority deadline completedAt state
@@ -68,19 +75,14 @@ async function ok<T = Task>(client: TestClient, query: string, variables: Record
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  [demo, alex, sam, robin] = await Promise.all(
-    [EMAILS.demo, EMAILS.alex, EMAILS.sam, EMAILS.robin].map((email) =>
-      signedIn(service.api, email, DEMO_PASSWORD),
-    ),
-  );
-  const space = (name: string) => one("SELECT id FROM projects WHERE name = ?", name);
-  const user = (email: string) => one("SELECT id FROM users WHERE email = ?", email);
+  ({ demo, alex, sam, robin } = await signInAll(service.api, ["demo", "alex", "sam", "robin"]));
+  const { space, user, team } = seedLookups(service.inspect());
   Object.assign(ids, {
     web: space("Website Relaunch"),
     marketing: space("Marketing"),
     ops: space("Northwind Ops"),
-    demoTeam: one("SELECT id FROM teams WHERE url = 'demo'"),
-    northwind: one("SELECT id FROM teams WHERE url = 'northwind'"),
+    demoTeam: team("demo"),
+    northwind: team("northwind"),
     demo: user(EMAILS.demo),
     alex: user(EMAILS.alex),
     sam: user(EMAILS.sam),

@@ -1,3 +1,4 @@
+import { seedLookups } from "./seeded-places.js";
 import { EMAILS, type TestService } from "./service.js";
 
 // The selections the web client makes on chat records.
@@ -50,21 +51,7 @@ export type ChatIds = Record<string, string>;
 
 /** Ids of the seeded chats and the records around them. */
 export function lookUpChatIds(service: TestService): ChatIds {
-  const db = service.inspect();
-  const one = (sql: string, ...params: string[]) =>
-    db
-      .prepare(sql)
-      .pluck()
-      .get(...params) as string;
-  const user = (email: string) => one("SELECT id FROM users WHERE email = ?", email);
-  const space = (name: string) => one("SELECT id FROM projects WHERE name = ?", name);
-  const privatOf = (a: string, b: string) =>
-    one(
-      `SELECT a.privat_id FROM privat_members a JOIN privat_members b ON a.privat_id = b.privat_id
-       WHERE a.user_id = ? AND b.user_id = ?`,
-      user(a),
-      user(b),
-    );
+  const { one, user, space, privatOf } = seedLookups(service.inspect());
   return {
     demoUser: user(EMAILS.demo),
     alexUser: user(EMAILS.alex),

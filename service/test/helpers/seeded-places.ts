@@ -1,7 +1,7 @@
 import type Database from "better-sqlite3";
 
-/** Ids of the seeded records the place and event tests work with. */
-export function seededPlaces(db: Database.Database) {
+/** Look-ups of seeded ids; a look-up that finds nothing throws at once. */
+export function seedLookups(db: Database.Database) {
   const one = (sql: string, ...params: string[]) => {
     const id = db
       .prepare(sql)
@@ -10,8 +10,26 @@ export function seededPlaces(db: Database.Database) {
     if (!id) throw new Error(`nothing seeded for: ${sql} ${params.join(", ")}`);
     return id;
   };
-  const space = (name: string) => one("SELECT id FROM projects WHERE name = ?", name);
   const user = (email: string) => one("SELECT id FROM users WHERE email = ?", email);
+  return {
+    one,
+    user,
+    space: (name: string) => one("SELECT id FROM projects WHERE name = ?", name),
+    team: (url: string) => one("SELECT id FROM teams WHERE url = ?", url),
+    /** The private chat of two accounts, by their emails. */
+    privatOf: (a: string, b: string) =>
+      one(
+        `SELECT a.privat_id FROM privat_members a JOIN privat_members b ON a.privat_id = b.privat_id
+         WHERE a.user_id = ? AND b.user_id = ?`,
+        user(a),
+        user(b),
+      ),
+  };
+}
+
+/** Ids of the seeded records the place and event tests work with. */
+export function seededPlaces(db: Database.Database) {
+  const { one, space, user, privatOf } = seedLookups(db);
   const demoUser = user("demo@tessaloom.local");
   const alexUser = user("alex@tessaloom.local");
   const samUser = user("sam@tessaloom.local");
@@ -44,18 +62,8 @@ export function seededPlaces(db: Database.Database) {
     webTask: one("SELECT id FROM tasks WHERE name = 'Set up analytics'"),
     marketingTask: one("SELECT id FROM tasks WHERE name = 'Book the podcast slot'"),
     opsTask: one("SELECT id FROM tasks WHERE name = 'Order new laptops'"),
-    demoAlexChat: one(
-      `SELECT privat_id FROM privat_members WHERE user_id = ?
-       INTERSECT SELECT privat_id FROM privat_members WHERE user_id = ?`,
-      demoUser,
-      alexUser,
-    ),
-    samRobinChat: one(
-      `SELECT privat_id FROM privat_members WHERE user_id = ?
-       INTERSECT SELECT privat_id FROM privat_members WHERE user_id = ?`,
-      samUser,
-      robinUser,
-    ),
+    demoAlexChat: privatOf("demo@tessaloom.local", "alex@tessaloom.local"),
+    samRobinChat: privatOf("sam@tessaloom.local", "robin@northwind.local"),
     standup: one("SELECT id FROM meetingrooms WHERE name = 'Daily standup'"),
     planning: one("SELECT id FROM events WHERE title = 'Sprint planning'"),
     review: one("SELECT id FROM events WHERE title = 'Design review'"),

@@ -5,6 +5,7 @@ import Database from "better-sqlite3";
 import { DEFAULT_LIFETIMES, type SessionLifetimes } from "../../src/auth/sessions.js";
 import { DEFAULT_AI_RATE_LIMIT, type AiRateLimit } from "../../src/config.js";
 import { startServer, type RunningServer } from "../../src/server.js";
+import { signedIn, type TestClient } from "./client.js";
 
 export const DEMO_PASSWORD = "test-demo-password";
 export const EMAILS = {
@@ -13,6 +14,15 @@ export const EMAILS = {
   sam: "sam@tessaloom.local",
   robin: "robin@northwind.local",
 } as const;
+
+/** Seeded accounts signed in with the demo password, one session each. */
+export async function signInAll<K extends keyof typeof EMAILS>(
+  api: string,
+  who: readonly K[],
+): Promise<Record<K, TestClient>> {
+  const sessions = await Promise.all(who.map((key) => signedIn(api, EMAILS[key], DEMO_PASSWORD)));
+  return Object.fromEntries(who.map((key, i) => [key, sessions[i]])) as Record<K, TestClient>;
+}
 
 export interface TestService extends RunningServer {
   /** The API base: the origin followed by "/". */
