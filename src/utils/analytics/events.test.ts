@@ -39,6 +39,11 @@ describe("event reports carry only allowed properties", () => {
       { teamId: "t1", email: "invitee@example.com", text: "Join us", type: "email" },
       { teamId: "t1", type: "email" },
     ],
+    [
+      "event_created",
+      { id: "e1", title: "1:1", guests: ["guest@example.com"], invited: ["u2"], type: "meeting" },
+      { id: "e1", type: "meeting" },
+    ],
     ["auth_password_updated", { email: "a@b.c", token: "reset-token", password: "hunter2" }, {}],
     ["user_device_token_updated", { token: "fcm-token" }, {}],
     [
