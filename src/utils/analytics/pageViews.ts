@@ -1,6 +1,6 @@
 import { GTM_ID, IS_DEVELOPMENT } from "@/utils/constants/settings";
 import { readUserCookie } from "@/utils/service/cookies";
-import { sha256 } from "@/js/utils/crypto";
+import { hashedEmail } from "./hashedEmail";
 
 // Virtual page views for the tag manager. Nothing here loads the tag manager:
 // a view is pushed only when its data layer is already on the page, which
@@ -45,17 +45,6 @@ type DataLayerWindow = { dataLayer?: unknown };
 function dataLayer(): unknown[] | null {
   const layer = (globalThis as DataLayerWindow).dataLayer;
   return Array.isArray(layer) ? layer : null;
-}
-
-const hashes = new Map<string, Promise<string>>();
-
-function hashedEmail(email: string): Promise<string> {
-  let hash = hashes.get(email);
-  if (!hash) {
-    hash = sha256(email);
-    hashes.set(email, hash);
-  }
-  return hash;
 }
 
 /** Sends a virtual page view, fire-and-forget. */
