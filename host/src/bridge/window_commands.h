@@ -17,7 +17,7 @@ struct WindowServices {
   platform::WindowSetup defaults;
 };
 
-// Answers the missing label of "window" commands.
+// The rejection of "show" and "set_focus" when no open window has the label.
 inline constexpr const char* kWindowNotFound = "window not found";
 
 // "webview|create_webview_window" and the "window" commands get_all_windows, show and
