@@ -1,7 +1,7 @@
-// Product events of the account flows. They go to the tag manager's data layer
-// when the page has one; without it they are dropped.
+import { sendAuthEvent, track as trackEvent } from "@/utils/analytics";
 
-type DataLayerWindow = Window & { dataLayer?: { push(entry: object): unknown } };
+// Product events of the account flows, through the filtered analytics module:
+// each event sends only the properties it lists.
 
 export type AuthEvent =
   | "auth_login_attempted"
@@ -11,10 +11,17 @@ export type AuthEvent =
   | "auth_password_updated";
 
 export function track(name: AuthEvent, properties: Record<string, unknown> = {}): void {
-  (window as DataLayerWindow).dataLayer?.push({ event: name, ...properties });
+  trackEvent(name, properties);
 }
 
-/** The tag-manager event of the get-started flow. */
-export function tagManagerEvent(kind: string, action: string, user: unknown): void {
-  (window as DataLayerWindow).dataLayer?.push({ event: kind, action, user });
+/** The tag-manager step of the get-started flow: ids and a hash of the address only. */
+export function tagManagerEvent(
+  action: string,
+  user: { id?: string | null; email?: string | null } | null | undefined,
+): void {
+  sendAuthEvent({
+    eventAction: action,
+    eventLabel: "",
+    user: user && { id: user.id, email: user.email },
+  });
 }

@@ -215,7 +215,7 @@ export function useAuthentification() {
             return done({ confirm: message ?? MESSAGES.creatingAccount });
           }
           track("auth_signup_completed", { userId: account.id });
-          tagManagerEvent("getStartedFlow", "userCreated", account);
+          tagManagerEvent("userCreated", account);
           moveToTeamOrigin(account.team?.url, search);
           return;
         }
@@ -233,7 +233,7 @@ export function useAuthentification() {
         const created = data?.setUserBasic?.user;
         if (!created) return done({ confirm: MESSAGES.creatingAccount });
         track("auth_signup_completed", { userId: created.id });
-        tagManagerEvent("getStartedFlow", "userCreated", created);
+        tagManagerEvent("userCreated", created);
         signingUp.current = false;
         navigate(`/signup/finish${carriedSearch(search)}`);
       } catch (thrown) {
