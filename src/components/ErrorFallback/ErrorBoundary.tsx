@@ -1,4 +1,5 @@
 import { Component, type ErrorInfo, type ReactNode } from "react";
+import { reportError } from "@/utils/analytics/errors";
 import { ErrorFallback } from "./ErrorFallback";
 
 interface Props {
@@ -19,7 +20,7 @@ export class ErrorBoundary extends Component<Props, State> {
   }
 
   componentDidCatch(error: unknown, info: ErrorInfo) {
-    console.error("Unhandled error in the view:", error, info.componentStack);
+    reportError(error, "Unhandled error in the view:", { componentStack: info.componentStack });
   }
 
   private reset = () => this.setState({ failed: false, error: null });

@@ -8,6 +8,7 @@ import { GET_TEAM } from "@/js/queries/teams";
 import type { GetProjectsQuery, GetTeamQuery } from "@/js/types/graphql";
 import { spaceList } from "@/hooks/spaces/spaceList";
 import { useWorkspaceSubscriptions } from "@/hooks/subscriptions/useWorkspaceSubscriptions";
+import { useSupportChat } from "@/utils/analytics/supportChat";
 import { readUserCookie } from "@/utils/service/cookies";
 import { ChatPanelPlaceholder } from "./ChatPanelPlaceholder";
 import { DarkModeToggle } from "./DarkModeToggle";
@@ -41,6 +42,7 @@ export default function DashboardPlaceholder() {
   const params = useParams();
   const view = readDashboardView(pathname, params);
   useWorkspaceSubscriptions();
+  useSupportChat();
   const { data: teamData } = useQuery<GetTeamQuery>(GET_TEAM, { fetchPolicy: "cache-first" });
   const { data: projectData } = useQuery<GetProjectsQuery>(GET_PROJECTS, {
     fetchPolicy: "cache-first",
