@@ -11,7 +11,12 @@ export type ProductEvent =
   | "team_created"
   | "team_updated"
   | "team_user_added"
-  | "team_left";
+  | "team_left"
+  // Session start and sign-out.
+  | "auth_login_successful"
+  | "auth_signup_completed"
+  | "auth_logout"
+  | "user_device_token_updated";
 
 function push(entry: object): void {
   try {
@@ -44,4 +49,14 @@ export function identifyTeam(
     numberOfTeams: teams.length,
     numberOfUsers: team.users?.length ?? 0,
   });
+}
+
+/** Who is using the app; null forgets the identity (sign-out). */
+export function identifyUser(user: { id: string; email?: string | null } | null): void {
+  push({ event: "user_identity", userID: user?.id ?? "", email: user?.email ?? "" });
+}
+
+/** A step of the get-started funnel, labelled with the sign-in method. */
+export function getStartedFlow(action: "userCreated" | "userConfirmed", label: string): void {
+  push({ event: "getStartedFlow", action, label });
 }
