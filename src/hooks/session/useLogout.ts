@@ -7,6 +7,7 @@ import { LOGOUT } from "@/js/queries/auth";
 import type { LogoutMutation } from "@/js/types/graphql";
 import { DEV_HOSTS, PUBLIC_WEBSITE } from "@/utils/constants/settings";
 import { identifyUser, track } from "../analytics";
+import { openSite } from "./browser";
 import { forgetLocalSession } from "./localSession";
 import { signOutDestination } from "./sessionStart";
 import { signOut } from "./signOut";
@@ -51,7 +52,7 @@ export function useLogout() {
             DEV_HOSTS,
           );
           if (destination.kind === "app") navigate(destination.path, { replace: true });
-          else window.location.assign(destination.url);
+          else openSite(destination.url);
         },
       });
     } finally {

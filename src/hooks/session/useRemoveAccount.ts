@@ -4,6 +4,7 @@ import { useTranslation } from "react-i18next";
 import { showToast } from "@/cindera";
 import { REMOVE_ACCOUNT } from "@/js/queries/session";
 import type { RemoveAccountMutation } from "@/js/types/graphql";
+import { restartApp } from "./browser";
 import { removeAccount as runRemoval } from "./signOut";
 import { useSessionClearing } from "./useSessionClearing";
 
@@ -31,7 +32,7 @@ export function useRemoveAccount() {
             title: t("session.remove_account"),
             description: t("session.remove_account_failed"),
           }),
-        restart: () => window.location.assign(`${window.location.origin}/`),
+        restart: restartApp,
       }),
     [client, clearing, t],
   );
