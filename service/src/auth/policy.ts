@@ -100,4 +100,8 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Mutation.addUserTeam": "session",
   "Mutation.configureWorkspace": "session",
   "Subscription.subTeam": "session",
+
+  // Session start and account removal: the session's own user only.
+  "Mutation.setIdbrowser": "session",
+  "Mutation.removeAccount": "session",
 };

@@ -6,6 +6,7 @@ import { messageResolvers } from "./messages.js";
 import { placeListResolvers } from "./place-lists.js";
 import { placeResolvers } from "./places.js";
 import { sessionResolvers } from "./session.js";
+import { sessionStartResolvers } from "./session-start.js";
 import { spaceEditResolvers } from "./space-edit.js";
 import { spaceResolvers } from "./spaces.js";
 import { tagResolvers } from "./tags.js";
@@ -35,4 +36,6 @@ export const AREAS: readonly RootResolvers[] = [
   // Profile, settings and team changes.
   profileResolvers,
   teamChangeResolvers,
+  // Push registration and account removal.
+  sessionStartResolvers,
 ];

@@ -4,6 +4,7 @@ import { endSession, isRefreshable, refreshSession } from "../auth/sessions.js";
 import { authResult, openSession, sessionCookieLines } from "../auth/sign-in.js";
 import type { ServiceContext } from "../context.js";
 import { enterSpaceOnSignIn } from "../domain/invitations/invitations.js";
+import { forgetSessionPush } from "../domain/session/push-tokens.js";
 import { settleCurrentTeam } from "../domain/users/account.js";
 import { findByEmail } from "../domain/users/users.js";
 import { Messages, ServiceError } from "../errors.js";
@@ -71,6 +72,8 @@ function refreshToken(_: unknown, _args: Record<string, never>, context: Service
 function logout(_: unknown, _args: Record<string, never>, context: ServiceContext) {
   const state = context.access.session;
   if (state.kind === "valid" || state.kind === "expired") {
+    // A signed-out browser no longer receives the user's notifications.
+    forgetSessionPush(context.db, state.session.id);
     endSession(context.db, state.session.id);
     context.sockets.closeSession(state.session.id);
   }

@@ -7,12 +7,14 @@ import { GET_PROJECTS } from "@/js/queries/spaces";
 import { GET_TEAM } from "@/js/queries/teams";
 import type { GetProjectsQuery, GetTeamQuery } from "@/js/types/graphql";
 import { spaceList } from "@/hooks/spaces/spaceList";
+import { useInitializeUser } from "@/hooks/session/useInitializeUser";
 import { useWorkspaceSubscriptions } from "@/hooks/subscriptions/useWorkspaceSubscriptions";
 import { useSupportChat } from "@/utils/analytics/supportChat";
 import { readUserCookie } from "@/utils/service/cookies";
 import { ChatPanelPlaceholder } from "./ChatPanelPlaceholder";
 import { DarkModeToggle } from "./DarkModeToggle";
 import { PlaceholderCard } from "./PlaceholderCard";
+import { SignOutButton } from "./SignOutButton";
 import { CATEGORIES, CATEGORY_ICONS, readDashboardView, type Category } from "./dashboardView";
 
 // Links are marked current from the view the address reads as, not by matching
@@ -43,6 +45,7 @@ export default function DashboardPlaceholder() {
   const view = readDashboardView(pathname, params);
   useWorkspaceSubscriptions();
   useSupportChat();
+  useInitializeUser();
   const { data: teamData } = useQuery<GetTeamQuery>(GET_TEAM, { fetchPolicy: "cache-first" });
   const { data: projectData } = useQuery<GetProjectsQuery>(GET_PROJECTS, {
     fetchPolicy: "cache-first",
@@ -104,8 +107,9 @@ export default function DashboardPlaceholder() {
             ))}
           </nav>
         </div>
-        <div className="md:mt-auto">
+        <div className="flex gap-1 md:mt-auto md:flex-col">
           <DarkModeToggle />
+          <SignOutButton />
         </div>
       </aside>
       <div className="flex min-w-0 flex-1 flex-col">

@@ -368,6 +368,8 @@ export type Mutation = {
   logout?: Maybe<Scalars['Boolean']['output']>;
   /** Renews the session cookies. */
   refreshToken?: Maybe<AuthResult>;
+  /** Deletes the signed-in user's account, ends all of its sessions and clears the session cookies. */
+  removeAccount?: Maybe<Scalars['Boolean']['output']>;
   /** Takes another member or invitee out of a team of the caller. */
   removeUserTeam?: Maybe<Team>;
   /** Mails a new verification link to an account whose address is not yet confirmed; false when there is none. */
@@ -378,6 +380,8 @@ export type Mutation = {
   setFile?: Maybe<File>;
   /** Creates a folder of files or docs in a space, at the root or inside folder. */
   setFolder?: Maybe<Folder>;
+  /** Registers this browser's push token for the signed-in user and answers it; an empty token removes this browser's registration. */
+  setIdbrowser?: Maybe<Scalars['String']['output']>;
   /** Sends a message to exactly one chat: a private chat, a space, a task or a meeting room. id may be chosen by the client. */
   setMessage?: Maybe<Message>;
   /** Adds the caller's reaction to a message; the same emoji twice keeps one reaction. */
@@ -680,6 +684,11 @@ export type MutationSetFolderArgs = {
   project: Scalars['ID']['input'];
   task?: InputMaybe<Scalars['ID']['input']>;
   type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationSetIdbrowserArgs = {
+  token?: InputMaybe<Scalars['String']['input']>;
 };
 
 
@@ -1513,6 +1522,18 @@ export type GetPrivatsQueryVariables = Exact<{ [key: string]: never; }>;
 
 
 export type GetPrivatsQuery = { __typename?: 'Query', getPrivats?: Array<{ __typename?: 'Privat', id: string, logo?: string | null, name?: string | null, lastMessage?: string | null, inactive?: boolean | null, updated?: string | null, unread?: number | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string }> | null } | null> | null };
+
+export type SetIdbrowserMutationVariables = Exact<{
+  token?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type SetIdbrowserMutation = { __typename?: 'Mutation', setIdbrowser?: string | null };
+
+export type RemoveAccountMutationVariables = Exact<{ [key: string]: never; }>;
+
+
+export type RemoveAccountMutation = { __typename?: 'Mutation', removeAccount?: boolean | null };
 
 export type ProjectDataFragment = { __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null }> | null };
 

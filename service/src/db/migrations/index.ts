@@ -4,6 +4,7 @@ import { accessTokenRotation } from "./0002-access-token-rotation.js";
 import { accountEntry } from "./0003-account-entry.js";
 import { chatMessages } from "./0004-chat-messages.js";
 import { placesFileCode } from "./0005-places-file-code.js";
+import { sessionPushToken } from "./0006-session-push-token.js";
 
 /** Every schema change, oldest first. Never edit an applied one: add a new one. */
 export const MIGRATIONS: readonly Migration[] = [
@@ -12,4 +13,5 @@ export const MIGRATIONS: readonly Migration[] = [
   accountEntry,
   chatMessages,
   placesFileCode,
+  sessionPushToken,
 ];

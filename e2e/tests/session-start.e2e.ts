@@ -1,0 +1,95 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { launchBrowser } from "../fixtures/browser";
+import { startService, type RunningService } from "../fixtures/service";
+import { pathAndQuery, signInThroughApi, waitForRenderedPage } from "../fixtures/session";
+
+const TEAM_NAME = "Tessaloom Demo";
+const SESSION_COOKIES = ["session", "user", "ws-access-token"];
+
+describe("signing out of the dashboard", () => {
+  let service: RunningService;
+  let browser: Browser;
+
+  beforeAll(async () => {
+    [service, browser] = await Promise.all([startService(), launchBrowser()]);
+  });
+
+  afterAll(async () => {
+    await browser?.close();
+    await service?.stop();
+  });
+
+  async function signedInDashboard(): Promise<{ context: BrowserContext; page: Page }> {
+    const context = await browser.newContext({ ignoreHTTPSErrors: true });
+    await signInThroughApi(context, service.url);
+    const page = await context.newPage();
+    await page.goto(`${service.url}overview`);
+    await waitForRenderedPage(page);
+    await page.getByText(TEAM_NAME).first().waitFor();
+    return { context, page };
+  }
+
+  async function hook(page: Page, path: string, body: object = {}) {
+    const status = await page.evaluate(
+      async ({ url, body }) =>
+        (
+          await fetch(url, {
+            method: "POST",
+            credentials: "include",
+            headers: { "Content-Type": "application/json" },
+            body: JSON.stringify(body),
+          })
+        ).status,
+      { url: `${service.url}__test/${path}`, body },
+    );
+    expect(status).toBe(200);
+  }
+
+  const sessionCookies = async (context: BrowserContext) =>
+    (await context.cookies())
+      .filter((cookie) => SESSION_COOKIES.includes(cookie.name) && cookie.value !== "")
+      .map((cookie) => cookie.name)
+      .sort();
+
+  const onSignInPage = (page: Page) =>
+    page.waitForFunction(`window.location.pathname === "/signin"`);
+
+  it("ends the session: the browser lands on the sign-in page with the session cookies gone", async () => {
+    const { context, page } = await signedInDashboard();
+    expect(await sessionCookies(context)).toEqual(SESSION_COOKIES);
+    await page.getByRole("button", { name: "Sign out" }).click();
+    await onSignInPage(page);
+    await page.waitForFunction(`!document.cookie.includes("user=")`);
+    expect(await sessionCookies(context)).toEqual([]);
+    expect(await page.getByText(TEAM_NAME).count()).toBe(0);
+    await context.close();
+  });
+
+  it("a sign-out the service refuses is reported, still lands on the sign-in page, and leaves nothing of the user to come back to", async () => {
+    const { context, page } = await signedInDashboard();
+    await hook(page, "inject-error", {
+      field: "logout",
+      message: "Sign-out is down for maintenance",
+    });
+    await page.getByRole("button", { name: "Sign out" }).click();
+    await page.getByText("Sign-out is down for maintenance").waitFor();
+    await page.getByText("You are signed out on this device", { exact: false }).waitFor();
+    await onSignInPage(page);
+
+    // Back to the dashboard inside the page: the cleared cache shows nothing of the user.
+    await page.evaluate(`(() => {
+      window.history.pushState({}, "", "/overview");
+      window.dispatchEvent(new PopStateEvent("popstate"));
+    })()`);
+    await onSignInPage(page);
+    expect(await page.getByText(TEAM_NAME).count()).toBe(0);
+
+    // And by loading the address again.
+    await page.goto(`${service.url}overview`);
+    await waitForRenderedPage(page);
+    expect(pathAndQuery(page)).toBe("/signin");
+    expect(await page.getByText(TEAM_NAME).count()).toBe(0);
+    await context.close();
+  });
+});
