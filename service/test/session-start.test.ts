@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
-import { Sockets, collect, until, untilDelivered } from "./helpers/subscriptions.js";
+import { Sockets, subscribe, untilDelivered } from "./helpers/live.js";
 
 const SET_IDBROWSER = `mutation ($token: String) { setIdbrowser(token: $token) }`;
 const REMOVE_ACCOUNT = `mutation { removeAccount }`;
@@ -100,16 +100,15 @@ describe("removeAccount", () => {
     const shared = db.prepare("SELECT id FROM teams WHERE url = 'demo'").pluck().get() as string;
 
     const alex = await sign("alex");
-    const forAlex = collect<{ data?: { subTeam: { id: string; invited: { id: string }[] } } }>(
+    const forAlex = subscribe<{ data?: { subTeam: { id: string; invited: { id: string }[] } } }>(
       sockets.open(alex),
       SUB_TEAM,
       { user: ids.alex },
-      1000,
     );
-    await untilDelivered([until(() => forAlex.results.length > 0)], (round) =>
+    await untilDelivered([forAlex.until(() => true)], (round) =>
       alex.gql(UPDATE_TEAM, { team: shared, name: `Tessaloom Demo ${round}` }),
     );
-    const seen = forAlex.results.length;
+    const seen = forAlex.received.length;
     const demoSocket = sockets.open(otherBrowser);
     const socketClosed = new Promise<number>((resolve) =>
       demoSocket.on("closed", (event) => resolve((event as { code: number }).code)),
@@ -135,8 +134,13 @@ describe("removeAccount", () => {
       .data!.getTeam;
     expect(team.id).toBe(shared);
     expect(team.invited.map((user) => user.id)).not.toContain(ids.demo);
-    await until(() => forAlex.results.length > seen).done;
-    const event = forAlex.results.at(-1)!.data!.subTeam;
+    // The removal's event: rename events of the rounds above may still come first.
+    const event = (
+      await forAlex.until(
+        (result) => !result.data!.subTeam.invited.some((user) => user.id === ids.demo),
+        seen,
+      )
+    ).data!.subTeam;
     expect(event.id).toBe(shared);
     expect(event.invited.map((user) => user.id)).not.toContain(ids.demo);
     forAlex.dispose();

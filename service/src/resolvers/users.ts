@@ -1,7 +1,7 @@
 import { sessionAlive } from "../auth/sessions.js";
 import type { ServiceContext } from "../context.js";
 import { isActiveMember } from "../domain/teams/teams.js";
-import { accountOf } from "../domain/users/account.js";
+import { accountOf, recordFirstVisit } from "../domain/users/account.js";
 import { publishUserChange } from "../domain/users/events.js";
 import { saveSetting } from "../domain/users/settings.js";
 import { memberUser, pendingUserBasic, spaceMembers, teamMembers } from "../domain/users/users.js";
@@ -9,7 +9,10 @@ import type { ServiceEvents } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
 
 function getUser(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
-  return accountOf(db, access.viewer().userId);
+  const { userId } = access.viewer();
+  const account = accountOf(db, userId);
+  if (account?.logged === false) recordFirstVisit(db, userId);
+  return account;
 }
 
 function getUsers(

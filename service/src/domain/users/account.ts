@@ -29,3 +29,11 @@ export function accountOf(db: Db, userId: string): UserRecord | null {
   const teamId = currentTeamId(db, userId);
   return { ...user, team: teamId ? teamRecord(db, teamId) : null };
 }
+
+/**
+ * Records that the user has opened the app: the answer that reports the first
+ * visit (`logged` false) is the last one to do so.
+ */
+export function recordFirstVisit(db: Db, userId: string): void {
+  db.prepare("UPDATE users SET logged = 1 WHERE id = ? AND logged = 0").run(userId);
+}
