@@ -1,8 +1,13 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, BrowserContext, Page } from "playwright-core";
+import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "../fixtures/browser";
 import { startService, type RunningService } from "../fixtures/service";
-import { pathAndQuery, signInThroughApi, waitForRenderedPage } from "../fixtures/session";
+import {
+  pathAndQuery,
+  waitForRenderedPage,
+  openSignedInDashboard,
+  postTestHook,
+} from "../fixtures/session";
 
 /** Records the GraphQL operations the page sends over HTTP, by name, in order. */
 function recordOperations(page: Page): string[] {
@@ -38,31 +43,9 @@ describe("the data layer against the local service", () => {
     await service?.stop();
   });
 
-  async function signedInDashboard(): Promise<{ context: BrowserContext; page: Page }> {
-    const context = await browser.newContext({ ignoreHTTPSErrors: true });
-    await signInThroughApi(context, service.url);
-    const page = await context.newPage();
-    await page.goto(`${service.url}overview`);
-    await waitForRenderedPage(page);
-    await page.getByText("Tessaloom Demo").first().waitFor();
-    return { context, page };
-  }
-
-  async function hook(page: Page, path: string, body: object = {}) {
-    const status = await page.evaluate(
-      async ({ url, body }) =>
-        (
-          await fetch(url, {
-            method: "POST",
-            credentials: "include",
-            headers: { "Content-Type": "application/json" },
-            body: JSON.stringify(body),
-          })
-        ).status,
-      { url: `${service.url}__test/${path}`, body },
-    );
-    expect(status).toBe(200);
-  }
+  const signedInDashboard = () => openSignedInDashboard(browser, service.url);
+  const hook = (page: Page, path: string, body: object = {}) =>
+    postTestHook(page, service.url, path, body);
 
   it("refreshes an expired session once per query and repeats each query once", async () => {
     const { context, page } = await signedInDashboard();

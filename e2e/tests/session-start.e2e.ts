@@ -2,7 +2,12 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { launchBrowser } from "../fixtures/browser";
 import { startService, type RunningService } from "../fixtures/service";
-import { pathAndQuery, signInThroughApi, waitForRenderedPage } from "../fixtures/session";
+import {
+  pathAndQuery,
+  waitForRenderedPage,
+  openSignedInDashboard,
+  postTestHook,
+} from "../fixtures/session";
 
 const TEAM_NAME = "Tessaloom Demo";
 const SESSION_COOKIES = ["session", "user", "ws-access-token"];
@@ -20,31 +25,9 @@ describe("signing out of the dashboard", () => {
     await service?.stop();
   });
 
-  async function signedInDashboard(): Promise<{ context: BrowserContext; page: Page }> {
-    const context = await browser.newContext({ ignoreHTTPSErrors: true });
-    await signInThroughApi(context, service.url);
-    const page = await context.newPage();
-    await page.goto(`${service.url}overview`);
-    await waitForRenderedPage(page);
-    await page.getByText(TEAM_NAME).first().waitFor();
-    return { context, page };
-  }
-
-  async function hook(page: Page, path: string, body: object = {}) {
-    const status = await page.evaluate(
-      async ({ url, body }) =>
-        (
-          await fetch(url, {
-            method: "POST",
-            credentials: "include",
-            headers: { "Content-Type": "application/json" },
-            body: JSON.stringify(body),
-          })
-        ).status,
-      { url: `${service.url}__test/${path}`, body },
-    );
-    expect(status).toBe(200);
-  }
+  const signedInDashboard = () => openSignedInDashboard(browser, service.url);
+  const hook = (page: Page, path: string, body: object = {}) =>
+    postTestHook(page, service.url, path, body);
 
   const sessionCookies = async (context: BrowserContext) =>
     (await context.cookies())
