@@ -8,13 +8,32 @@ set +e
 
 cd "$REPO_ROOT"
 failed=()
+failed_logs=()
+LOG_DIR="$(mktemp -d)"
+trap 'rm -rf "$LOG_DIR"' EXIT
 
+# Each stage's output is kept so that a failure can be repeated at the very
+# end, where it is not buried under the stages that ran after it.
 stage() {
   local name="$1"
   shift
   log "$name"
-  if ! "$@"; then
+  local logfile="$LOG_DIR/stage-${#failed_logs[@]}-$RANDOM.log"
+  if ! "$@" 2>&1 | tee "$logfile"; then
     failed+=("$name")
+    failed_logs+=("$logfile")
+  fi
+}
+
+# Vitest's summary of failed tests when there is one, otherwise the stage's tail.
+failure_digest() {
+  local logfile="$1"
+  local plain
+  plain="$(sed -E 's/\x1b\[[0-9;]*m//g' "$logfile")"
+  if grep -q "Failed Tests" <<<"$plain"; then
+    sed -n '/Failed Tests/,$p' <<<"$plain" | grep -v '^\s*$' | head -n 80
+  else
+    tail -n 40 <<<"$plain"
   fi
 }
 
@@ -33,6 +52,10 @@ fi
 
 echo
 if [ "${#failed[@]}" -ne 0 ]; then
+  for i in "${!failed[@]}"; do
+    echo "---- What failed in: ${failed[$i]}"
+    failure_digest "${failed_logs[$i]}"
+  done
   echo "Failed stages: ${failed[*]}"
   exit 1
 fi

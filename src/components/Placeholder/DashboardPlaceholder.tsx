@@ -11,6 +11,8 @@ import { useInitializeUser } from "@/hooks/session/useInitializeUser";
 import { useWorkspaceSubscriptions } from "@/hooks/subscriptions/useWorkspaceSubscriptions";
 import { useSupportChat } from "@/utils/analytics/supportChat";
 import { readUserCookie } from "@/utils/service/cookies";
+import ProfileView from "@/components/Profile/ProfileView";
+import TasksPreview from "@/components/Tasks/TasksPreview";
 import { ChatPanelPlaceholder } from "./ChatPanelPlaceholder";
 import { DarkModeToggle } from "./DarkModeToggle";
 import { PlaceholderCard } from "./PlaceholderCard";
@@ -148,6 +150,10 @@ export default function DashboardPlaceholder() {
               title={t("placeholder.chats")}
               text={t("placeholder.chats_text")}
             />
+          ) : category === "tasks" ? (
+            <TasksPreview space={currentSpace ?? null} list={params.id} />
+          ) : category === "profile" ? (
+            <ProfileView page={params.id} />
           ) : (
             <PlaceholderCard
               icon={CATEGORY_ICONS[category]}
