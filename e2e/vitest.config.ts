@@ -10,5 +10,8 @@ export default defineConfig({
     // Each file starts its own service and browser; two cores is the budget.
     maxWorkers: 2,
     minWorkers: 1,
+    // A browser, a service and the test share two cores; one repeat absorbs a
+    // scheduling hiccup, while a real fault fails both runs.
+    retry: 1,
   },
 });

@@ -5,6 +5,7 @@ import { DEMO_EMAIL, startService, type RunningService } from "../fixtures/servi
 import {
   graphqlInPage,
   signInThroughApi,
+  waitForListeners,
   waitForRenderedPage,
   type GraphQLAnswer,
 } from "../fixtures/session";
@@ -46,6 +47,9 @@ describe("the live workspace", () => {
     await waitForRenderedPage(page);
     await page.getByRole("link", { name: "Website Relaunch" }).first().waitFor();
     await socket;
+    const user = (login.data as { login: { user: { id: string } } }).login.user.id;
+    await waitForListeners(service.url, "message", user);
+    await waitForListeners(service.url, "project", user);
     return { context, page };
   }
 

@@ -125,6 +125,7 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
       schema,
       faults: parts.faults,
       links: parts.links,
+      events: parts.events,
       dropSockets: () => subscriptions.dropAll(),
     });
   }

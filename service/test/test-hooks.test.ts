@@ -154,24 +154,57 @@ describe("drop-sockets", () => {
   });
 });
 
+describe("listeners", () => {
+  it("counts the subscriptions waiting on a topic's key, and drops one that ends", async () => {
+    const team = ((await demo.gql(GET_TEAMS)).data as { getTeams: { id: string }[] }).getTeams[0]
+      .id;
+    const count = async () => (await hook("listeners", { topic: "user", key: team })).body.count;
+    expect(await count()).toBe(0);
+
+    const client = createClient({
+      url: service.api.replace(/^http/, "ws"),
+      webSocketImpl: WebSocket,
+      connectionParams: () => ({
+        authorization: `Bearer ${demo.cookies.get("ws-access-token")}`,
+      }),
+    });
+    sockets.push(client);
+    const stop = client.subscribe(
+      { query: "subscription ($team: ID!) { subUser(team: $team) { id } }", variables: { team } },
+      { next: () => {}, error: () => {}, complete: () => {} },
+    );
+    await expect.poll(count).toBe(1);
+    stop();
+    await expect.poll(count).toBe(0);
+    expect(await hook("listeners", { topic: "nothing", key: team })).toEqual({
+      status: 200,
+      body: { count: 0 },
+    });
+  });
+});
+
 describe("without TEST_MODE", () => {
-  it.each(["expire-session", "inject-error", "delay", "drop-sockets", "reset", "anything"])(
-    "/__test/%s does not exist",
-    async (path) => {
-      const plain = await startTestService({ testMode: false, seed: false });
-      try {
-        for (const method of ["POST", "GET"]) {
-          const response = await fetch(`${plain.url}/__test/${path}`, {
-            method,
-            headers: { "Content-Type": "application/json" },
-            body:
-              method === "POST" ? JSON.stringify({ field: "getUser", message: "x" }) : undefined,
-          });
-          expect(response.status).toBe(404);
-        }
-      } finally {
-        await plain.close();
+  it.each([
+    "expire-session",
+    "inject-error",
+    "delay",
+    "drop-sockets",
+    "listeners",
+    "reset",
+    "anything",
+  ])("/__test/%s does not exist", async (path) => {
+    const plain = await startTestService({ testMode: false, seed: false });
+    try {
+      for (const method of ["POST", "GET"]) {
+        const response = await fetch(`${plain.url}/__test/${path}`, {
+          method,
+          headers: { "Content-Type": "application/json" },
+          body: method === "POST" ? JSON.stringify({ field: "getUser", message: "x" }) : undefined,
+        });
+        expect(response.status).toBe(404);
       }
-    },
-  );
+    } finally {
+      await plain.close();
+    }
+  });
 });

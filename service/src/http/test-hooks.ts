@@ -6,6 +6,7 @@ import type { Db } from "../db/open.js";
 import { ServiceError } from "../errors.js";
 import { inviteToSpace } from "../domain/invitations/invitations.js";
 import type { AccountLinks } from "../mail/links.js";
+import type { ServiceEvents, ServicePubSub } from "../realtime/pubsub.js";
 import { MAX_DELAY_MS, type TestFaults } from "../testing/faults.js";
 import { HttpError, sendJson } from "./errors.js";
 import { readJsonObject } from "./json-body.js";
@@ -19,6 +20,7 @@ export interface TestHookParts {
   schema: GraphQLSchema;
   faults: TestFaults;
   links: AccountLinks;
+  events: ServicePubSub;
   /** Closes every subscription socket; answers how many there were. */
   dropSockets(): number;
 }
@@ -60,6 +62,8 @@ function wholeNumber(
  * - delay { operationName, ms, count? }: that operation waits `ms` first, on
  *   the next `count` calls or on every call until reset; 0 ms removes it;
  * - drop-sockets: closes every subscription socket with a code clients retry;
+ * - listeners { topic, key }: how many subscriptions wait on a topic's key,
+ *   so a test publishes only once the page it watches is listening;
  * - invite { project, email, invitedBy? }: invites the address to a space and
  *   mails the link to the outbox, as the team's invite action will;
  * - reset: removes every injected error and delay.
@@ -118,6 +122,14 @@ export class TestHooks {
           invitationId: issued.invitationId,
           userId: issued.userId,
           pending: issued.pending,
+        });
+      }
+      case "listeners": {
+        const body = await readJsonObject(req, BODY_LIMIT);
+        const topic = text(body, "topic");
+        const key = text(body, "key");
+        return sendJson(res, 200, {
+          count: this.parts.events.count(topic as keyof ServiceEvents & string, key),
         });
       }
       case "drop-sockets":
