@@ -2,11 +2,14 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Avatar, Button, Dialog, DialogClose } from "@/cindera";
 import { useTeam } from "@/hooks/teams/useTeam";
+import { useTeams } from "@/hooks/teams/useTeams";
 
 /** The team screen: for now its Leave Team section. */
 export default function TeamSettings() {
   const { t } = useTranslation();
   const { team, handleLeave } = useTeam();
+  // Leaving waits for the team list, so the last team is refused here and not by the service.
+  const { loading: teamsLoading } = useTeams(team?.id);
   const [confirming, setConfirming] = useState(false);
   const [leaving, setLeaving] = useState(false);
   const teamWord = t("teams.title");
@@ -53,7 +56,7 @@ export default function TeamSettings() {
           variant="danger"
           icon="logout"
           loading={leaving}
-          disabled={!team}
+          disabled={!team || teamsLoading}
           onClick={() => setConfirming(true)}
         >
           {t("profile_view.leave_team")}
