@@ -37,6 +37,7 @@ export default function TeamSettings() {
           <h2 id="team-settings-title" className="truncate text-lg font-semibold">
             {t("profile_view.pages.team-settings")}
           </h2>
+          {team?.name && <p className="text-fg-muted truncate text-sm">{team.name}</p>}
         </div>
       </header>
       <p className="text-fg-muted border-line border-b px-5 py-3 text-sm">
