@@ -88,3 +88,13 @@ export const TASK_DATA = gql`
   ${FILE_DATA}
   ${TRACKING_TIME_DATA}
 `;
+
+/** The tasks of a space, or of every space of the user when no space is given. */
+export const GET_TASKS = gql`
+  query GetTasks($project: ID) {
+    getTasks(project: $project) {
+      ...taskData
+    }
+  }
+  ${TASK_DATA}
+`;
