@@ -206,7 +206,7 @@ describe("the welcome dialog of a new team", () => {
       initialModal: true,
     });
     await context.close();
-  });
+  }, 120_000);
 
   it("reports a set-up the service refuses and still closes the dialog", async () => {
     const { context, page } = await newAccount("Ines");

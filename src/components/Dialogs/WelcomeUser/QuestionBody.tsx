@@ -21,7 +21,7 @@ export function QuestionBody({ question }: { question: Question }) {
   const wide = question.groups.length > 1;
 
   const tiles = (group: ChoiceGroup) => (
-    <div className={cn("grid grid-cols-1 gap-2 sm:grid-cols-2", wide && "md:grid-cols-3")}>
+    <div className={cn("grid grid-cols-1 gap-2 min-[480px]:grid-cols-2", wide && "md:grid-cols-3")}>
       {group.ids.map((id) => (
         <ChoiceTile
           key={id}
