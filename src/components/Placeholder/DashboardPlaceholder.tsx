@@ -11,6 +11,7 @@ import { useInitializeUser } from "@/hooks/session/useInitializeUser";
 import { useWorkspaceSubscriptions } from "@/hooks/subscriptions/useWorkspaceSubscriptions";
 import { useSupportChat } from "@/utils/analytics/supportChat";
 import { readUserCookie } from "@/utils/service/cookies";
+import DialogHost from "@/components/Dialogs/DialogHost";
 import ProfileView from "@/components/Profile/ProfileView";
 import TasksPreview from "@/components/Tasks/TasksPreview";
 import { ChatPanelPlaceholder } from "./ChatPanelPlaceholder";
@@ -164,6 +165,7 @@ export default function DashboardPlaceholder() {
         </main>
       </div>
       <ChatPanelPlaceholder />
+      <DialogHost />
     </div>
   );
 }
