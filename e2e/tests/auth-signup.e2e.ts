@@ -61,7 +61,11 @@ describe("signing up, verifying and accepting invitations in the browser", () =>
 
     const link = await latestLink(service.url, "nova.reyes@example.com", "verification");
     await page.goto(link);
-    await page.getByRole("heading", { name: "All spaces", level: 1 }).waitFor();
+    // A new account's team has not been welcomed yet: the dialog opens over the dashboard.
+    await page.getByRole("dialog", { name: "Hi Nova! Welcome to Tessaloom" }).waitFor();
+    await page.keyboard.press("Escape");
+    await page.getByRole("dialog").waitFor({ state: "detached" });
+    expect(new URL(page.url()).pathname).toBe("/overview");
     await page.getByText("Nova's Team").first().waitFor();
     expect(await cookieNames(context)).toContain("user");
     await context.close();
