@@ -34,7 +34,9 @@ function Header({ onClose }: { onClose?: () => void }) {
   return (
     <div className="flex h-16 shrink-0 items-center gap-1 px-3">
       {!team && loading ? (
-        <Skeleton width="55%" className="h-5" />
+        <span className="flex-1">
+          <Skeleton width="55%" className="h-5" />
+        </span>
       ) : (
         <TeamMenu>
           <button
@@ -46,7 +48,6 @@ function Header({ onClose }: { onClose?: () => void }) {
           </button>
         </TeamMenu>
       )}
-      <span className="flex-1" />
       {onClose ? (
         <IconButton
           icon="x"

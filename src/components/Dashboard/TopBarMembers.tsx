@@ -22,7 +22,7 @@ export function TopBarMembers({
   const label = space ? t("dashboard.invite_space") : t("dashboard.invite_team");
   return (
     <div className="hidden items-center gap-2 lg:flex">
-      <ul className="flex -space-x-2" aria-label={t("dashboard.members_label")}>
+      <ul className="flex -space-x-1.5" aria-label={t("dashboard.members_label")}>
         {shown.map((member) => (
           <li key={member.id} className="ring-surface rounded-full ring-2">
             <Avatar src={pictureUrl(member.profileImg)} name={personName(member)} size="sm" />
