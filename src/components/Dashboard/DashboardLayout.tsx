@@ -5,7 +5,8 @@ import DialogHost from "@/components/Dialogs/DialogHost";
 import { useDashboardStore } from "@/components/stores";
 import { GET_PROJECTS } from "@/js/queries/spaces";
 import type { GetProjectsQuery } from "@/js/types/graphql";
-import { activeRailItem, type Category, type RailItem } from "@/hooks/dashboard/address";
+import { activeRailItem, type RailItem } from "@/hooks/dashboard/address";
+import { showsChats, sidebarMode, treeCategory } from "@/hooks/dashboard/sidebar";
 import { useDashboardAddress, useOneTimeQuery } from "@/hooks/dashboard/useDashboardAddress";
 import { useDashboardTheme } from "@/hooks/dashboard/useDashboardTheme";
 import { useNarrow } from "@/hooks/dashboard/useNarrow";
@@ -25,11 +26,6 @@ import { TopBar } from "./TopBar";
 
 // How long the unpinned sidebar stays after the pointer leaves, so it can cross a gap.
 const CLOSE_DELAY_MS = 200;
-
-function previewCategory(item: RailItem | null, route: Category | null): Category | null {
-  if (item === null || item === "ai" || item === "chats") return route;
-  return item === "overview" ? null : item;
-}
 
 /**
  * The frame around every signed-in view: the rail, the secondary sidebar, the
@@ -82,17 +78,15 @@ export default function DashboardLayout() {
     }, CLOSE_DELAY_MS);
   }, []);
 
-  const allowed = category !== "profile";
-  const inFlow = allowed && pinned && !narrow;
-  const overlay = allowed && !inFlow && (narrow ? narrowOpen : inZone);
-  const showChats = hovered === "ai" || hovered === "chats" || (isChat && hovered === null);
-  const openSidebar = !allowed
-    ? null
-    : narrow
-      ? () => setNarrowOpen((open) => !open)
-      : pinned
-        ? null
-        : () => setPinned(true);
+  const mode = sidebarMode({ category, pinned, narrow, narrowOpen, inZone });
+  const openSidebar =
+    category === "profile"
+      ? null
+      : narrow
+        ? () => setNarrowOpen((open) => !open)
+        : pinned
+          ? null
+          : () => setPinned(true);
 
   return (
     <div
@@ -114,21 +108,21 @@ export default function DashboardLayout() {
           chats={chats}
           onHover={setHovered}
         />
-        {(inFlow || overlay) && (
+        {mode !== "hidden" && (
           <div
             id="dashboard-sidebar"
             className={cn(
               "border-line h-full border-r",
-              !inFlow && "shadow-pop absolute top-0 left-full",
+              mode === "overlay" && "shadow-pop absolute top-0 left-full",
             )}
           >
             <SecondarySidebar
               category={category}
-              treeCategory={previewCategory(hovered, category)}
+              treeCategory={treeCategory(hovered, category)}
               space={space}
               id={address.id}
               id2={address.id2}
-              showChats={showChats}
+              showChats={showsChats(hovered, isChat)}
               chats={chats}
               chatsLoading={chatsLoading}
               chatId={address.chatId}
@@ -137,7 +131,7 @@ export default function DashboardLayout() {
           </div>
         )}
       </div>
-      {narrow && overlay && (
+      {narrow && mode === "overlay" && (
         <button
           type="button"
           aria-label={t("dashboard.close_sidebar")}
