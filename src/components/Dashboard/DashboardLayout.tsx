@@ -79,14 +79,13 @@ export default function DashboardLayout() {
   }, []);
 
   const mode = sidebarMode({ category, pinned, narrow, narrowOpen, inZone });
-  const openSidebar =
-    category === "profile"
+  // The top bar's sidebar button: pins it on wide windows, opens it on narrow ones.
+  const sidebarButton =
+    category === "profile" || (!narrow && pinned)
       ? null
       : narrow
-        ? () => setNarrowOpen((open) => !open)
-        : pinned
-          ? null
-          : () => setPinned(true);
+        ? { label: t("dashboard.open_sidebar"), onClick: () => setNarrowOpen((open) => !open) }
+        : { label: t("dashboard.pin_sidebar"), onClick: () => setPinned(true) };
 
   return (
     <div
@@ -148,7 +147,7 @@ export default function DashboardLayout() {
           chat={chat}
           isChat={isChat}
           teamMembers={teamMembers}
-          onOpenSidebar={openSidebar}
+          sidebarButton={sidebarButton}
         />
         <div className="relative flex min-h-0 flex-1">
           <main className="bg-canvas flex min-w-0 flex-1 justify-center overflow-auto p-4 md:p-6">

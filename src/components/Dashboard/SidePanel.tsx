@@ -1,4 +1,4 @@
-import { useEffect, useRef, type KeyboardEvent } from "react";
+import { useEffect, useRef, type CSSProperties, type KeyboardEvent } from "react";
 import { useApolloClient } from "@apollo/client";
 import { useTranslation } from "react-i18next";
 import { Button, Icon, cn } from "@/cindera";
@@ -87,10 +87,11 @@ export function SidePanel({ isChatRoute }: { isChatRoute: boolean }) {
     <aside
       ref={panel}
       aria-label={content === "chat" ? t("placeholder.chat_panel") : t("dashboard.calendar_panel")}
-      style={{ width: `min(${width}px, 100vw)` }}
+      style={{ "--panel-width": `${width}px` } as CSSProperties}
       className={cn(
         "border-line bg-surface max-md:shadow-pop relative flex h-full shrink-0 flex-col overflow-y-auto border-l",
-        "max-md:absolute max-md:inset-y-0 max-md:right-0 max-md:z-30",
+        // Narrow windows: laid over the view, as wide as the column.
+        "w-(--panel-width) max-md:absolute max-md:inset-0 max-md:z-30 max-md:w-full",
         !dragging && "transition-[width] duration-200 ease-out motion-reduce:transition-none",
       )}
     >

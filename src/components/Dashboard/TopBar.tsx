@@ -27,7 +27,7 @@ export interface TopBarProps {
   isChat: boolean;
   teamMembers: readonly Member[];
   /** Shown while the sidebar is not pinned (or on narrow windows). */
-  onOpenSidebar: (() => void) | null;
+  sidebarButton: { label: string; onClick: () => void } | null;
 }
 
 function Location({
@@ -36,7 +36,7 @@ function Location({
   spacesLoading,
   chat,
   isChat,
-}: Omit<TopBarProps, "teamMembers" | "onOpenSidebar">) {
+}: Omit<TopBarProps, "teamMembers" | "sidebarButton">) {
   const { t } = useTranslation();
   const navigate = useNavigate();
   const heading = "flex min-w-0 items-center gap-2 text-base font-semibold";
@@ -92,7 +92,7 @@ function Location({
 /** Where the user is, search, the people here, and the user's own buttons. */
 export function TopBar(props: TopBarProps) {
   const { t } = useTranslation();
-  const { space, spaceRecord, teamMembers, onOpenSidebar } = props;
+  const { space, spaceRecord, teamMembers, sidebarButton } = props;
   const { user } = useCurrentUser();
   const setModal = useDashboardStore((state) => state.setModal);
   const slidebar = useDashboardStore((state) => state.slidebar);
@@ -102,12 +102,12 @@ export function TopBar(props: TopBarProps) {
 
   return (
     <header className="border-line bg-surface flex h-16 shrink-0 items-center gap-2 border-b px-3 md:gap-3 md:px-4">
-      {onOpenSidebar && (
+      {sidebarButton && (
         <IconButton
           icon="menu"
           size="sm"
-          aria-label={t("dashboard.open_sidebar")}
-          onClick={onOpenSidebar}
+          aria-label={sidebarButton.label}
+          onClick={sidebarButton.onClick}
         />
       )}
       <div className="min-w-0 flex-1 md:flex-none md:max-w-[30%]">
