@@ -112,6 +112,17 @@ describe("the dashboard frame", () => {
     await page.close();
   });
 
+  it("reports a finished calendar sync once, opens the calendar panel and drops the key", async () => {
+    const page = await open("/overview/files?calendar=true");
+    const toasts = page.getByRole("region", { name: "Notifications" });
+    await toasts.getByText("synced with success").waitFor();
+    await page.getByRole("complementary", { name: "Calendar panel" }).waitFor();
+    await page.waitForFunction(`window.location.search === ""`);
+    expect(pathAndQuery(page)).toBe("/overview/files");
+    expect(await toasts.getByText("synced with success").count()).toBe(1);
+    await page.close();
+  });
+
   it("keeps the side panel between 350 and 600 px however far it is dragged, and after a reload", async () => {
     const page = await open("/overview");
     const openCalendar = async () => {
