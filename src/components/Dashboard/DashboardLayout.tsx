@@ -69,13 +69,17 @@ export default function DashboardLayout() {
     setInZone(true);
   }, []);
   const leaveZone = useCallback(() => {
-    window.clearTimeout(closeTimer.current);
-    closeTimer.current = window.setTimeout(() => {
-      // A menu opened from the sidebar lives outside it; keep the sidebar under it.
-      if (document.querySelector('[role="menu"]')) return;
+    const close = () => {
+      // A menu opened from the sidebar lives outside it: keep the sidebar until it closes.
+      if (document.querySelector('[role="menu"]')) {
+        closeTimer.current = window.setTimeout(close, CLOSE_DELAY_MS);
+        return;
+      }
       setInZone(false);
       setHovered(null);
-    }, CLOSE_DELAY_MS);
+    };
+    window.clearTimeout(closeTimer.current);
+    closeTimer.current = window.setTimeout(close, CLOSE_DELAY_MS);
   }, []);
 
   const mode = sidebarMode({ category, pinned, narrow, narrowOpen, inZone });
