@@ -11,9 +11,7 @@ export const Forgot = lazyWithRetry(() => import("@/components/auth/Forgot"));
 export const Recover = lazyWithRetry(() => import("@/components/auth/Recover"));
 export const MobileRedirect = lazyWithRetry(() => import("@/components/auth/MobileRedirect"));
 
-export const Dashboard = lazyWithRetry(
-  () => import("@/components/Placeholder/DashboardPlaceholder"),
-);
+export const Dashboard = lazyWithRetry(() => import("@/components/Dashboard/DashboardLayout"));
 export const MeetingRoom = lazyWithRetry(
   () => import("@/components/Placeholder/MeetingRoomPlaceholder"),
 );
