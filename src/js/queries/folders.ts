@@ -39,3 +39,13 @@ export const GET_FOLDER_TASKS = gql`
     }
   }
 `;
+
+/** One folder, for the chain of folders above the one in the address. */
+export const GET_FOLDER = gql`
+  query GetFolder($folder: ID) {
+    getFolder(folder: $folder) {
+      ...folderData
+    }
+  }
+  ${FOLDER_DATA}
+`;

@@ -1553,6 +1553,13 @@ export type GetFolderTasksQueryVariables = Exact<{
 
 export type GetFolderTasksQuery = { __typename?: 'Query', getFolders?: Array<{ __typename?: 'Folder', id: string, task?: { __typename?: 'Task', id: string } | null } | null> | null };
 
+export type GetFolderQueryVariables = Exact<{
+  folder?: InputMaybe<Scalars['ID']['input']>;
+}>;
+
+
+export type GetFolderQuery = { __typename?: 'Query', getFolder?: { __typename?: 'Folder', id: string, type?: string | null, name?: string | null, upfolder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null } | null };
+
 export type MeetingroomDataFragment = { __typename?: 'Meetingroom', id: string, name?: string | null, lastMessage?: string | null, updated?: string | null, unread?: number | null, createdAt?: string | null, updatedAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null } | null };
 
 export type GetMeetingroomsQueryVariables = Exact<{ [key: string]: never; }>;
