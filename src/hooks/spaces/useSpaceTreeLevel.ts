@@ -1,4 +1,4 @@
-import { useApolloClient, useMutation, useQuery } from "@apollo/client";
+import { useApolloClient, useMutation, useQuery, type ApolloClient } from "@apollo/client";
 import { useCallback } from "react";
 import { GET_WALLS } from "@/js/queries/docs";
 import { GET_FILES } from "@/js/queries/files";
@@ -98,24 +98,45 @@ export function useListCreate() {
   );
 }
 
+/** The cached folder of a task, found by its `task` relation. */
+function folderOfTask(client: ApolloClient<unknown>, taskId: string): string | null {
+  const store = client.cache.extract(true) as Record<string, Record<string, unknown> | undefined>;
+  for (const entity of Object.values(store)) {
+    if (entity?.__typename !== "Folder") continue;
+    const task = entity.task as { __ref?: string } | null | undefined;
+    if (task?.__ref === `Task:${taskId}`) return String(entity.id);
+  }
+  return null;
+}
+
 /**
  * The folders from the root down to the address's folder, read from the cache;
- * a folder above it that is not cached yet is asked for, one at a time.
+ * a folder above it that is not cached yet is asked for, one at a time. The
+ * address may name a task for its folder: that folder stands in, and a task
+ * without a cached folder is not asked for as a folder.
  */
-export function useFolderChain(folderId: string | null): string[] {
+export function useFolderChain(
+  type: "docs" | "files" | null,
+  project: string | null,
+  folderId: string | null,
+): string[] {
   const client = useApolloClient();
+  // The root level names the task folders there; until it is in, a task's id
+  // cannot be told from a folder's.
+  const root = useQuery<GetFolderTasksQuery>(GET_FOLDER_TASKS, {
+    variables: { type, project: project ?? "" },
+    skip: !type || !project || !folderId,
+  });
   const parentOf = (id: string) => {
     const folder = findFolderInCache(client, id);
     if (!folder) return undefined;
     const up = folder.upfolder as { id?: string } | null | undefined;
     return up?.id ?? null;
   };
-  // A task's id stands for its folder in the address; it has no folder record.
   const isTask = folderId !== null && findTaskInCache(client, folderId) !== null;
-  const { chain, complete } = isTask
-    ? { chain: [], complete: true }
-    : ancestorChain(folderId, parentOf);
-  const missing = complete ? null : chain[0];
+  const start = folderId && (folderOfTask(client, folderId) ?? (isTask ? null : folderId));
+  const { chain, complete } = ancestorChain(start, parentOf);
+  const missing = complete || !root.data ? null : chain[0];
   useQuery<GetFolderQuery>(GET_FOLDER, {
     variables: { folder: missing },
     skip: missing === null,

@@ -77,7 +77,11 @@ function SpaceList(props: SpaceNavigationProps & { spaces: SidebarSpace[] }) {
   const { spaces, category, space: routeSpace, id, id2 } = props;
   const tree = treeCategory(category);
   const reorder = useSpaceReorder();
-  const routeFolders = useFolderChain(tree === "docs" || tree === "files" ? (id ?? null) : null);
+  const routeFolders = useFolderChain(
+    tree === "docs" || tree === "files" ? tree : null,
+    routeSpace,
+    id ?? null,
+  );
   const routeKeys = [...(routeSpace ? [spaceKey(routeSpace)] : []), ...routeFolders.map(folderKey)];
   const [toggled, setToggled] = useToggles(routeKeys);
   const expansion: Expansion = { category, space: routeSpace, routeFolders, toggled };
