@@ -61,7 +61,10 @@ function FolderItem({
         />
         <TreeLink
           to={paths.folder(level.space, level.type, folder.id)}
-          active={level.route.id === folder.id && !level.route.id2}
+          active={
+            !level.route.id2 &&
+            (level.route.id === folder.id || (!!taskId && level.route.id === taskId))
+          }
           icon={icon}
         >
           {name}
