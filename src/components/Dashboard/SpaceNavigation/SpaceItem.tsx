@@ -47,7 +47,7 @@ export function SpaceItem(props: SpaceItemProps) {
           "after:bg-primary after:absolute after:inset-x-1 after:-bottom-px after:h-0.5",
       )}
     >
-      <div className="group flex min-w-0 items-center gap-0.5">
+      <div className="group relative flex min-w-0 items-center gap-0.5">
         <Arrow
           expanded={expanded}
           disabled={!props.expandable}
@@ -62,13 +62,15 @@ export function SpaceItem(props: SpaceItemProps) {
             "flex min-w-0 flex-1 items-center gap-2 rounded-md px-1.5 py-1.5 text-sm outline-none",
             "focus-visible:ring-primary focus-visible:ring-2",
             active ? "bg-primary-soft text-primary font-medium" : "text-fg hover:bg-surface-hover",
+            // Room for the handle and the menu, which show over the row's end.
+            !personal && "group-focus-within:pr-14 group-hover:pr-14",
           )}
         >
           <SpaceIcon name={name} logo={space.logo} color={space.color} isPersonal={personal} />
           <span className="truncate">{name}</span>
         </Link>
         {!personal && (
-          <>
+          <div className="absolute inset-y-0 right-0.5 flex items-center gap-0.5">
             <button
               type="button"
               ref={props.handleRef}
@@ -80,7 +82,7 @@ export function SpaceItem(props: SpaceItemProps) {
               <Icon name="grip" size={14} />
             </button>
             <SpaceMenu space={space.id} name={name} category={category} />
-          </>
+          </div>
         )}
       </div>
       {props.children}
