@@ -64,6 +64,10 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Subscription.subTask": "session",
   "Subscription.subProject": "session",
 
+  // The sidebar's space tree.
+  "Query.getTags": "session",
+  "Mutation.updateSpacePosition": "session",
+
   // Folders, files, docs and events.
   "Query.getFolder": "session",
   "Query.getFolders": "session",

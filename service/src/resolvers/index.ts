@@ -9,6 +9,7 @@ import { sessionResolvers } from "./session.js";
 import { sessionStartResolvers } from "./session-start.js";
 import { spaceEditResolvers } from "./space-edit.js";
 import { spaceResolvers } from "./spaces.js";
+import { spaceTreeResolvers } from "./space-tree.js";
 import { tagResolvers } from "./tags.js";
 import { taskResolvers } from "./tasks.js";
 import { profileResolvers } from "./profile.js";
@@ -38,4 +39,6 @@ export const AREAS: readonly RootResolvers[] = [
   teamChangeResolvers,
   // Push registration and account removal.
   sessionStartResolvers,
+  // The sidebar's space tree: lists and the caller's space order.
+  spaceTreeResolvers,
 ];

@@ -43,3 +43,10 @@ export const GET_PROJECT_BASIC = gql`
     }
   }
 `;
+
+/** Places a space in the caller's own sidebar order. */
+export const UPDATE_SPACE_POSITION = gql`
+  mutation UpdateSpacePosition($project: ID!, $position: Float!) {
+    updateSpacePosition(project: $project, position: $position)
+  }
+`;

@@ -8,3 +8,13 @@ export const TAG_DATA = gql`
     isSprint
   }
 `;
+
+/** A space's tags and lists (`isSprint`). */
+export const GET_TAGS = gql`
+  query GetTags($project: ID) {
+    getTags(project: $project) {
+      ...tagData
+    }
+  }
+  ${TAG_DATA}
+`;

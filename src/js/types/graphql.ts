@@ -402,6 +402,8 @@ export type Mutation = {
   unfollowTask?: Maybe<Task>;
   /** Sets a new password with the reset link's token and signs in; other sessions of the account end. */
   updatePassword?: Maybe<AuthResult>;
+  /** Places a space in the caller's own sidebar order (ascending); other members' orders do not change. */
+  updateSpacePosition?: Maybe<Scalars['Boolean']['output']>;
   /** Changes a team of the caller: name, slug, logo, AI switches; user (the caller only) makes it their current team; kick removes another member. */
   updateTeam?: Maybe<Team>;
   /** Changes a doc, or moves it to another folder or space. */
@@ -792,6 +794,12 @@ export type MutationUpdatePasswordArgs = {
 };
 
 
+export type MutationUpdateSpacePositionArgs = {
+  position: Scalars['Float']['input'];
+  project: Scalars['ID']['input'];
+};
+
+
 export type MutationUpdateTeamArgs = {
   ambientAnswers?: InputMaybe<Scalars['Boolean']['input']>;
   brainMention?: InputMaybe<Scalars['Boolean']['input']>;
@@ -932,6 +940,8 @@ export type Query = {
   getProjectBasic?: Maybe<Project>;
   /** The spaces of the current team that the user belongs to, personal space first, then by the user's position. */
   getProjects?: Maybe<Array<Maybe<Project>>>;
+  /** The tags and lists of a space; without project, of every space of the caller in the current team. */
+  getTags?: Maybe<Array<Maybe<Tag>>>;
   /** A task of a space the caller belongs to. */
   getTask?: Maybe<Task>;
   /** Tasks of a space the caller belongs to; without project, of every space of theirs in the current team. */
@@ -1022,6 +1032,11 @@ export type QueryGetMessagesArgs = {
 
 export type QueryGetProjectBasicArgs = {
   id: Scalars['ID']['input'];
+};
+
+
+export type QueryGetTagsArgs = {
+  project?: InputMaybe<Scalars['ID']['input']>;
 };
 
 
@@ -1490,11 +1505,60 @@ export type UpdatePasswordMutation = { __typename?: 'Mutation', updatePassword?:
 
 export type DocDataFragment = { __typename?: 'Wall', id: string, title?: string | null, emoji?: string | null, cover?: string | null, shared?: boolean | null, hasYjsState?: boolean | null, description?: string | null, updatedAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null };
 
+export type GetWallsQueryVariables = Exact<{
+  project?: InputMaybe<Scalars['ID']['input']>;
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  limit?: InputMaybe<Scalars['Int']['input']>;
+  offset?: InputMaybe<Scalars['Int']['input']>;
+}>;
+
+
+export type GetWallsQuery = { __typename?: 'Query', getWalls?: Array<{ __typename?: 'Wall', id: string, title?: string | null, emoji?: string | null, cover?: string | null, shared?: boolean | null, hasYjsState?: boolean | null, description?: string | null, updatedAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null } | null> | null };
+
 export type EventDataFragment = { __typename?: 'Event', id: string, title?: string | null, description?: string | null, startDate?: string | null, endDate?: string | null, type?: string | null, recurring?: string | null, createdAt?: string | null, updatedAt?: string | null, meet?: { __typename?: 'Meetingroom', id: string } | null, team?: { __typename?: 'Team', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, usersInvited?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null, usersAccepted?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null, usersRejected?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null }> | null };
 
 export type FileDataFragment = { __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null };
 
+export type GetFilesQueryVariables = Exact<{
+  project?: InputMaybe<Scalars['ID']['input']>;
+  task?: InputMaybe<Scalars['ID']['input']>;
+  privat?: InputMaybe<Scalars['ID']['input']>;
+  category?: InputMaybe<Scalars['String']['input']>;
+  portfolio?: InputMaybe<Scalars['ID']['input']>;
+  folder?: InputMaybe<Scalars['ID']['input']>;
+  offset?: InputMaybe<Scalars['Int']['input']>;
+  limit?: InputMaybe<Scalars['Int']['input']>;
+}>;
+
+
+export type GetFilesQuery = { __typename?: 'Query', getFiles?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null } | null> | null };
+
 export type FolderDataFragment = { __typename?: 'Folder', id: string, type?: string | null, name?: string | null, upfolder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null };
+
+export type GetFoldersQueryVariables = Exact<{
+  type?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  folder?: InputMaybe<Scalars['ID']['input']>;
+}>;
+
+
+export type GetFoldersQuery = { __typename?: 'Query', getFolders?: Array<{ __typename?: 'Folder', id: string, type?: string | null, name?: string | null, upfolder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null } | null> | null };
+
+export type GetFolderTasksQueryVariables = Exact<{
+  type?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  folder?: InputMaybe<Scalars['ID']['input']>;
+}>;
+
+
+export type GetFolderTasksQuery = { __typename?: 'Query', getFolders?: Array<{ __typename?: 'Folder', id: string, task?: { __typename?: 'Task', id: string } | null } | null> | null };
+
+export type GetFolderQueryVariables = Exact<{
+  folder?: InputMaybe<Scalars['ID']['input']>;
+}>;
+
+
+export type GetFolderQuery = { __typename?: 'Query', getFolder?: { __typename?: 'Folder', id: string, type?: string | null, name?: string | null, upfolder?: { __typename?: 'Folder', id: string } | null, project?: { __typename?: 'Project', id: string } | null } | null };
 
 export type MeetingroomDataFragment = { __typename?: 'Meetingroom', id: string, name?: string | null, lastMessage?: string | null, updated?: string | null, unread?: number | null, createdAt?: string | null, updatedAt?: string | null, author?: { __typename?: 'User', id: string, firstname?: string | null } | null };
 
@@ -1548,6 +1612,14 @@ export type GetProjectBasicQueryVariables = Exact<{
 
 
 export type GetProjectBasicQuery = { __typename?: 'Query', getProjectBasic?: { __typename?: 'Project', id: string, name?: string | null, logo?: string | null, color?: string | null } | null };
+
+export type UpdateSpacePositionMutationVariables = Exact<{
+  project: Scalars['ID']['input'];
+  position: Scalars['Float']['input'];
+}>;
+
+
+export type UpdateSpacePositionMutation = { __typename?: 'Mutation', updateSpacePosition?: boolean | null };
 
 export type StateProjectDataFragment = { __typename?: 'StateProject', id: string, value?: string | null, position?: number | null, icon?: number | null };
 
@@ -1624,6 +1696,13 @@ export type SubGithubInstallationSubscriptionVariables = Exact<{ [key: string]: 
 export type SubGithubInstallationSubscription = { __typename?: 'Subscription', subGithubInstallation?: { __typename?: 'GithubInstallation', id: string, installationId?: number | null, accountLogin?: string | null, accountId?: number | null, targetType?: string | null, syncPrStatus?: boolean | null, autoLinkByTaskId?: boolean | null, createTasksFromIssues?: boolean | null, issuesProjectId?: string | null, createdAt?: string | null, updatedAt?: string | null, repositories?: Array<{ __typename?: 'GithubRepository', id: string, fullName?: string | null, htmlUrl?: string | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null }> | null } | null };
 
 export type TagDataFragment = { __typename?: 'Tag', id: string, name?: string | null, color?: string | null, isSprint?: boolean | null };
+
+export type GetTagsQueryVariables = Exact<{
+  project?: InputMaybe<Scalars['ID']['input']>;
+}>;
+
+
+export type GetTagsQuery = { __typename?: 'Query', getTags?: Array<{ __typename?: 'Tag', id: string, name?: string | null, color?: string | null, isSprint?: boolean | null } | null> | null };
 
 export type TaskDataFragment = { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null };
 

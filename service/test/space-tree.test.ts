@@ -1,0 +1,149 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { Sockets, subscribe, whenListening, type Events, type LiveResult } from "./helpers/live.js";
+import { seedLookups } from "./helpers/seeded-places.js";
+import {
+  DEMO_PASSWORD,
+  EMAILS,
+  signInAll,
+  startTestService,
+  type TestService,
+} from "./helpers/service.js";
+
+const UPDATE_POSITION = `mutation UpdateSpacePosition($project: ID!, $position: Float!) {
+  updateSpacePosition(project: $project, position: $position)
+}`;
+const GET_PROJECTS = `query { getProjects { id position } }`;
+const GET_TAGS = `query GetTags($project: ID) { getTags(project: $project) {
+  id name isSprint project { id } } }`;
+const EDI_PROJECT = `mutation EdiProject($id: ID!, $name: String) {
+  ediProject(id: $id, name: $name) { id } }`;
+const SUB_PROJECT = `subscription SubProject { subProject { id name position } }`;
+
+type Space = { id: string; name?: string; position: number | null };
+
+let service: TestService;
+let demo: TestClient;
+let alex: TestClient;
+let sam: TestClient;
+let robin: TestClient;
+let ids: { web: string; marketing: string; ops: string; demo: string };
+
+async function positionOf(client: TestClient, space: string): Promise<number | null | undefined> {
+  const answer = await client.gql<{ getProjects: Space[] }>(GET_PROJECTS);
+  return answer.data!.getProjects.find((entry) => entry.id === space)?.position;
+}
+
+const storedPosition = (space: string, user: string) =>
+  service
+    .inspect()
+    .prepare("SELECT position FROM project_members WHERE project_id = ? AND user_id = ?")
+    .pluck()
+    .get(space, user) as number | null;
+
+beforeAll(async () => {
+  service = await startTestService({ file: true });
+  ({ demo, alex, sam, robin } = await signInAll(service.api, ["demo", "alex", "sam", "robin"]));
+  const { space, user } = seedLookups(service.inspect());
+  ids = {
+    web: space("Website Relaunch"),
+    marketing: space("Marketing"),
+    ops: space("Northwind Ops"),
+    demo: user(EMAILS.demo),
+  };
+});
+afterAll(() => service.close());
+
+describe("updateSpacePosition", () => {
+  it("stores the caller's own position, which getProjects answers; other members keep theirs", async () => {
+    const alexBefore = await positionOf(alex, ids.marketing);
+    const answer = await demo.gql(UPDATE_POSITION, { project: ids.marketing, position: -42.5 });
+    expect(answer.errors).toBeUndefined();
+    expect(answer.data).toEqual({ updateSpacePosition: true });
+    expect(await positionOf(demo, ids.marketing)).toBe(-42.5);
+    expect(await positionOf(alex, ids.marketing)).toBe(alexBefore);
+  });
+
+  it.each([
+    ["a space the caller is not a member of", () => sam, () => ids.marketing],
+    ["another team's space", () => demo, () => ids.ops],
+    ["a space that does not exist", () => demo, () => "0123456789abcdef01234567"],
+  ])("refuses %s and writes nothing", async (_case, caller, space) => {
+    const before = storedPosition(space(), ids.demo);
+    const answer = await caller().gql(UPDATE_POSITION, { project: space(), position: 7 });
+    expect(firstError(answer)).toBe("Project not found");
+    expect(storedPosition(space(), ids.demo)).toBe(before);
+  });
+
+  it("is refused without a session", async () => {
+    const anonymous = await fetch(service.api, {
+      method: "POST",
+      headers: { "content-type": "application/json" },
+      body: JSON.stringify({
+        query: UPDATE_POSITION,
+        variables: { project: ids.web, position: 1 },
+      }),
+    }).then((response) => response.json() as Promise<{ errors?: unknown[] }>);
+    expect(anonymous.errors?.length).toBeGreaterThan(0);
+    expect(storedPosition(ids.web, ids.demo)).not.toBe(1);
+  });
+});
+
+describe("space position events", () => {
+  let sockets: Sockets;
+  beforeAll(() => {
+    sockets = new Sockets(service.api);
+  });
+  afterAll(() => sockets.closeAll());
+
+  const next = async (sub: Events<LiveResult>) => {
+    const result = await sub.next();
+    expect(result.errors).toBeUndefined();
+    return result.data?.subProject as Space;
+  };
+
+  it("reach the writer's other sessions with the new position, and no other member", async () => {
+    const demoElsewhere = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
+    const subs = {
+      demo: subscribe(sockets.open(demoElsewhere), SUB_PROJECT),
+      alex: subscribe(sockets.open(alex), SUB_PROJECT),
+    };
+    let round = 0;
+    await whenListening([subs.demo, subs.alex], () =>
+      demo.gql(EDI_PROJECT, { id: ids.web, name: `Website Relaunch ${++round}` }),
+    );
+
+    await demo.gql(UPDATE_POSITION, { project: ids.web, position: 3.25 });
+    // A change every member hears marks where alex's events would have come.
+    await demo.gql(EDI_PROJECT, { id: ids.web, name: "Website Relaunch" });
+
+    expect(await next(subs.demo)).toMatchObject({ id: ids.web, position: 3.25 });
+    expect(await next(subs.alex)).toMatchObject({ id: ids.web, name: "Website Relaunch" });
+  });
+});
+
+describe("getTags", () => {
+  it("answers a space's tags and lists, and every space's of the caller without project", async () => {
+    const answer = await demo.gql<{ getTags: { name: string; project: { id: string } }[] }>(
+      GET_TAGS,
+      { project: ids.web },
+    );
+    expect(answer.errors).toBeUndefined();
+    const tags = answer.data!.getTags;
+    expect(tags.length).toBeGreaterThan(0);
+    expect(tags.every((tag) => tag.project.id === ids.web)).toBe(true);
+
+    const all = await demo.gql<{ getTags: { project: { id: string } }[] }>(GET_TAGS, {});
+    const spaces = new Set(all.data!.getTags.map((tag) => tag.project.id));
+    expect(spaces.has(ids.web)).toBe(true);
+    expect(spaces.has(ids.ops)).toBe(false);
+  });
+
+  it.each([
+    ["a space the caller is not a member of", () => sam, () => ids.marketing],
+    ["another team's space", () => robin, () => ids.web],
+  ])("refuses %s", async (_case, caller, space) => {
+    const answer = await caller().gql(GET_TAGS, { project: space() });
+    expect(firstError(answer)).toBe("Project not found");
+  });
+});
