@@ -78,7 +78,8 @@ describe("the dashboard frame", () => {
       await page.getByRole("button", { name: "Account menu" }).click();
       await page.getByRole("menuitem", { name: "Preferences" }).click();
       await page.waitForURL((url) => url.pathname === `/${website}/profile`);
-      await page.getByRole("main").getByRole("heading", { name: "Profile" }).waitFor();
+      // The profile opens on its account page.
+      await page.getByRole("main").getByRole("heading", { name: "My Account" }).waitFor();
       expect(await page.getByRole("button", { name: "Create" }).count()).toBe(0);
       expect(await page.locator('nav[aria-label="Sections"] [aria-current="page"]').count()).toBe(
         0,

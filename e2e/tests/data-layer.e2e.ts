@@ -72,17 +72,26 @@ describe("the data layer against the local service", () => {
     const { context, page } = await signedInDashboard();
     const isDark = () =>
       page.evaluate<boolean>(`document.documentElement.classList.contains("dark")`);
-    const toggle = page.getByRole("button", { name: "Dark mode" });
+    const toggle = page.getByRole("menuitemcheckbox", { name: "Dark mode" });
+    // The switch sits in the account menu, which stays open after a change.
+    const openMenu = async () => {
+      if (!(await toggle.isVisible()))
+        await page.getByRole("button", { name: "Account menu" }).click();
+    };
     expect(await isDark()).toBe(false);
 
     // Held back by the service: the page has already turned.
     await hook(page, "delay", { operationName: "SetSetting", ms: 1500, count: 1 });
+    await openMenu();
     await toggle.click();
     expect(await isDark()).toBe(true);
-    expect(await toggle.getAttribute("aria-pressed")).toBe("true");
-    await page.waitForFunction(`!document.querySelector("button[aria-pressed][disabled]")`);
+    expect(await toggle.getAttribute("aria-checked")).toBe("true");
+    await page.waitForFunction(
+      `!document.querySelector('[role="menuitemcheckbox"][data-disabled]')`,
+    );
     await page.reload();
     await waitForRenderedPage(page);
+    await openMenu();
     await toggle.waitFor();
     expect(await isDark()).toBe(true);
 
@@ -92,9 +101,11 @@ describe("the data layer against the local service", () => {
     });
     await toggle.click();
     await page.getByText("Settings are read-only during maintenance").waitFor();
-    await page.waitForFunction(`!document.querySelector("button[aria-pressed][disabled]")`);
+    await page.waitForFunction(
+      `!document.querySelector('[role="menuitemcheckbox"][data-disabled]')`,
+    );
     expect(await isDark()).toBe(true);
-    expect(await toggle.getAttribute("aria-pressed")).toBe("true");
+    expect(await toggle.getAttribute("aria-checked")).toBe("true");
     await context.close();
   });
 

@@ -61,8 +61,8 @@ describe("a whole session in the local build", () => {
       await waitForRenderedPage(page);
       await page.waitForLoadState("networkidle");
     }
-    await graphqlInPage(page, service.url, "mutation Logout { logout }");
-    await page.goto(`${service.url}overview`);
+    await page.getByRole("button", { name: "Account menu" }).click();
+    await page.getByRole("menuitem", { name: "Logout" }).click();
     await page.waitForURL(/\/signin/);
     await page.waitForLoadState("networkidle");
 

@@ -41,7 +41,8 @@ describe("signing out of the dashboard", () => {
   it("ends the session: the browser lands on the sign-in page with the session cookies gone", async () => {
     const { context, page } = await signedInDashboard();
     expect(await sessionCookies(context)).toEqual(SESSION_COOKIES);
-    await page.getByRole("button", { name: "Sign out" }).click();
+    await page.getByRole("button", { name: "Account menu" }).click();
+    await page.getByRole("menuitem", { name: "Logout" }).click();
     await onSignInPage(page);
     await page.waitForFunction(`!document.cookie.includes("user=")`);
     expect(await sessionCookies(context)).toEqual([]);
@@ -55,7 +56,8 @@ describe("signing out of the dashboard", () => {
       field: "logout",
       message: "Sign-out is down for maintenance",
     });
-    await page.getByRole("button", { name: "Sign out" }).click();
+    await page.getByRole("button", { name: "Account menu" }).click();
+    await page.getByRole("menuitem", { name: "Logout" }).click();
     await page.getByText("Sign-out is down for maintenance").waitFor();
     await page.getByText("You are signed out on this device", { exact: false }).waitFor();
     await onSignInPage(page);
