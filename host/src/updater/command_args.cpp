@@ -7,6 +7,12 @@ namespace {
 
 using nlohmann::json;
 
+// A whole number of at least 0, however the JSON reader stored it.
+bool is_count(const json& value) {
+  return value.is_number_unsigned() ||
+         (value.is_number_integer() && value.get<std::int64_t>() >= 0);
+}
+
 class Reader {
  public:
   Reader(const json& args, std::string_view command) : args_(args), command_(command) {}
@@ -26,8 +32,7 @@ class Reader {
   Result<Rid> rid(std::string_view key) const {
     const auto* value = find(key);
     if (value == nullptr) return invalid(key, "missing required key " + std::string(key));
-    if (!value->is_number_unsigned() ||
-        value->get<std::uint64_t>() > std::numeric_limits<Rid>::max()) {
+    if (!is_count(*value) || value->get<std::uint64_t>() > std::numeric_limits<Rid>::max()) {
       return invalid(key, "expected a resource id");
     }
     return value->get<Rid>();
@@ -57,7 +62,7 @@ class Reader {
   Result<std::optional<std::chrono::milliseconds>> timeout() const {
     const auto* value = find("timeout");
     if (value == nullptr) return std::optional<std::chrono::milliseconds>();
-    if (!value->is_number_unsigned()) return invalid("timeout", "expected milliseconds");
+    if (!is_count(*value)) return invalid("timeout", "expected milliseconds");
     return std::optional(std::chrono::milliseconds(value->get<std::uint64_t>()));
   }
 

@@ -3,57 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "test_archive.h"
-#include "test_server.h"
-#include "test_signer.h"
 #include "updater/minisign.h"
+#include "updater_fixture.h"
 
 namespace tessaloom::updater {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::Fixture;
 using testing::TarEntry;
-using testing::TempDir;
 using testing::TestServer;
 using testing::TestSigner;
 using Response = TestServer::Response;
-
-// A host at version 3.1.53 installed in a temporary directory, an update server and a signer.
-struct Fixture {
-  TempDir dir;
-  fs::path bundle = dir.path() / "Tessaloom";
-  TestServer server;
-  TestSigner signer;
-  app::ResourceTable resources;
-  std::vector<std::uint8_t> archive =
-      testing::make_tar_gz({{TarEntry::kFile, "Tessaloom/tessaloom-host", "new build"}});
-
-  Fixture() {
-    testing::write_file(bundle / "tessaloom-host", "old build");
-    server.route("/app.tar.gz", Response{.body = std::string(archive.begin(), archive.end())});
-  }
-
-  Updater updater(std::vector<std::string> endpoints, std::string pubkey = "") {
-    return Updater(
-        UpdaterOptions{
-            .endpoints = std::move(endpoints),
-            .pubkey = pubkey.empty() ? signer.pubkey_setting() : pubkey,
-            .current_version = "3.1.53",
-            .locate_executable = [this]() -> Result<fs::path> { return bundle / "tessaloom-host"; },
-        },
-        resources);
-  }
-
-  json release(const std::string& version, const std::string& key = "linux-x86_64") {
-    return {{"version", version},
-            {"notes", "Faster sync"},
-            {"pub_date", "2026-12-01T10:00:00.500+01:00"},
-            {"platforms",
-             {{key,
-               {{"url", server.url("/app.tar.gz")},
-                {"signature", signer.signature_setting(archive)}}}}}};
-  }
-};
 
 TEST(UpdaterCommands, CheckDecidesOnVersionsPlatformsAndDowngrades) {
   Fixture f;
@@ -214,6 +176,9 @@ TEST(UpdaterCommands, ArgumentsOfTheWrongShapeNameTheArgumentAndCommand) {
       EXPECT_EQ(parsed.error().message, c.message);
     }
   }
+  // Numbers built in code (signed) count as much as numbers read from a page's text.
+  EXPECT_TRUE(parse_download_args(json{{"rid", 3}, {"timeout", 10}}, "download").ok());
+  EXPECT_FALSE(parse_download_args(json{{"rid", -3}}, "download").ok());
   const auto check = parse_check_args(json::parse(R"({"headers": [["X-A", "1"]], "timeout": 5})"));
   ASSERT_TRUE(check.ok());
   EXPECT_EQ(check->headers, (Headers{{"X-A", "1"}}));
