@@ -110,6 +110,12 @@ Result<void> install_update(std::span<const std::uint8_t> archive, std::string_v
                                    : std::make_error_code(std::errc::permission_denied);
   if (permission_denied(error)) {
     if (!ops.run_elevated(elevated_replace_argv(bundle, unpacked, backup))) {
+      std::error_code ignored;
+      if (!fs::exists(bundle, ignored) && fs::exists(backup, ignored)) {
+        staging->keep();  // the script could not put the old build back: never delete it
+        return fail(std::string(kMoveFailed) + "; the previous version is kept in " +
+                    backup.string());
+      }
       return fail(std::string(kMoveFailed));
     }
   } else if (error) {

@@ -215,6 +215,20 @@ TEST(Install, ARefusedMoveGoesThroughElevationWithThePathsAsArguments) {
   ASSERT_FALSE(declined.ok());
   EXPECT_EQ(declined.error().message, kMoveFailed);
   EXPECT_EQ(snapshot(dir.path()), before);
+
+  // A privileged move that stops half-way never deletes the old build.
+  fs::path kept;
+  ops.run_elevated = [&kept](const std::vector<std::string>& argv) -> Result<void> {
+    kept = argv[7];
+    fs::rename(argv[5], kept);
+    return fail("mv: cannot move");
+  };
+  const auto half_way = install_update(archive, signer.pubkey_setting(),
+                                       signer.signature_setting(archive), bundle, ops);
+  ASSERT_FALSE(half_way.ok());
+  EXPECT_EQ(half_way.error().message,
+            std::string(kMoveFailed) + "; the previous version is kept in " + kept.string());
+  EXPECT_EQ(snapshot(kept).at("tessaloom-host"), "old build");
 }
 
 TEST(Bundle, TheBundleIsTheAppAboveContentsMacOSOrTheExecutablesDirectory) {
