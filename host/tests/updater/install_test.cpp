@@ -240,6 +240,11 @@ TEST(Bundle, TheBundleIsTheAppAboveContentsMacOSOrTheExecutablesDirectory) {
       {"/Applications/Tessaloom.app/Contents/MacOS/Tessaloom", "/Applications/Tessaloom.app"},
       {"/opt/MacOS/tessaloom-host", "/opt/MacOS"},
       {"tessaloom-host", nullptr},
+      // A directory shared with other programs is never replaced wholesale.
+      {"/usr/bin/tessaloom-host", nullptr},
+      {"/usr/local/bin/tessaloom-host", nullptr},
+      {"/opt/tessaloom-host", nullptr},
+      {"/usr/bin/../bin/tessaloom-host", nullptr},
   };
   for (const auto& c : cases) {
     const auto bundle = bundle_path_of(c.executable);
