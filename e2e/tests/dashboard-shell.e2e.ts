@@ -117,6 +117,9 @@ describe("the dashboard frame", () => {
     const page = await open("/overview/files?calendar=true");
     const toasts = page.getByRole("region", { name: "Notifications" });
     await toasts.getByText("synced with success").waitFor();
+    // The sync dialog opens over the page; the panel is there once it is closed.
+    await page.getByRole("dialog", { name: "Sync Calendars" }).waitFor();
+    await page.keyboard.press("Escape");
     await page.getByRole("complementary", { name: "Calendar panel" }).waitFor();
     await page.waitForFunction(`window.location.search === ""`);
     expect(pathAndQuery(page)).toBe("/overview/files");
