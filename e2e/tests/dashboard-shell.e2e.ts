@@ -165,4 +165,26 @@ describe("the dashboard frame", () => {
     await expect.poll(async () => (await again.boundingBox())?.width ?? 0).toBe(370);
     await page.close();
   });
+
+  it("creates a doc from the create menu: it is listed at once and the browser moves to it", async () => {
+    const page = await open(`/${website}/docs`);
+    const spaces = page.getByRole("navigation", { name: "Spaces", exact: true });
+    await spaces.getByRole("link", { name: "Launch checklist" }).waitFor();
+    await page.getByRole("button", { name: "Create", exact: true }).click();
+    await page.getByRole("menuitem", { name: "New Doc" }).click();
+    await page.waitForURL((url) => url.pathname.startsWith(`/${website}/docs/d/c`));
+    const doc = new URL(page.url()).pathname.split("/").pop() ?? "";
+    expect(doc).toHaveLength(25);
+    await spaces.getByRole("link", { name: "Untitled" }).waitFor();
+
+    const stored: GraphQLAnswer<{ getWalls: { id: string; project: { id: string } }[] }> =
+      await graphqlInPage(
+        page,
+        service.url,
+        "query ($p: ID) { getWalls(project: $p) { id project { id } } }",
+        { p: website },
+      );
+    expect(stored.data?.getWalls.some((wall) => wall.id === doc)).toBe(true);
+    await page.close();
+  });
 });

@@ -3,18 +3,20 @@ import { useNavigate } from "react-router-dom";
 import { Button, Menu, MenuContent, MenuItem, MenuSeparator, MenuTrigger } from "@/cindera";
 import { useDashboardStore } from "@/components/stores";
 import type { Category } from "@/hooks/dashboard/address";
+import { useDocCreate } from "@/hooks/docs/useDocCreate";
 
 export interface CreateMenuProps {
   category: Category | null;
+  space: string | null;
+  /** The route's id: in the docs view, the folder a new doc goes in. */
+  folder?: string;
 }
 
 // The creation entries a category adds on top; their dialogs are named like the rest.
 const VIEW_ENTRIES: Partial<Record<Category, { key: string; modal: string }[]>> = {
   tasks: [{ key: "dashboard.create.list", modal: "tag" }],
-  docs: [
-    { key: "dashboard.create.doc", modal: "doc" },
-    { key: "dashboard.create.doc_folder", modal: "folder" },
-  ],
+  // "New Doc" creates the doc itself; see below.
+  docs: [{ key: "dashboard.create.doc_folder", modal: "folder" }],
   files: [
     { key: "dashboard.create.upload", modal: "upload" },
     { key: "dashboard.create.file_folder", modal: "folder" },
@@ -29,8 +31,9 @@ const ALWAYS = [
 ] as const;
 
 /** "Create": what the view in sight makes, then what can always be made. */
-export function CreateMenu({ category }: CreateMenuProps) {
+export function CreateMenu({ category, space, folder }: CreateMenuProps) {
   const { t } = useTranslation();
+  const createDoc = useDocCreate();
   const setModal = useDashboardStore((state) => state.setModal);
   const navigate = useNavigate();
   const first = category ? (VIEW_ENTRIES[category] ?? []) : [];
@@ -42,6 +45,11 @@ export function CreateMenu({ category }: CreateMenuProps) {
         </Button>
       </MenuTrigger>
       <MenuContent className="w-64">
+        {category === "docs" && (
+          <MenuItem icon="plus" onSelect={() => void createDoc(space, folder ?? null)}>
+            {t("dashboard.create.doc")}
+          </MenuItem>
+        )}
         {first.map((entry) => (
           <MenuItem
             key={entry.key}

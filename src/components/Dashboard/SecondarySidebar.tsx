@@ -87,7 +87,7 @@ export function SecondarySidebar({
     <div className="flex h-full w-[290px] max-w-[calc(100vw-72px)] flex-col bg-(--theme-secondary)">
       <Header onClose={onClose} />
       <div className="px-3 pb-3">
-        <CreateMenu category={category} />
+        <CreateMenu category={category} space={space} folder={id} />
       </div>
       <div className="min-h-0 flex-1 overflow-y-auto pb-3">
         {showChats ? (

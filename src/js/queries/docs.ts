@@ -28,3 +28,19 @@ export const GET_WALLS = gql`
   }
   ${DOC_DATA}
 `;
+
+/** Creates a doc; the client chooses its id. */
+export const SET_WORKSPACE = gql`
+  mutation SetWorkspace($id: ID, $title: String, $project: ID, $folder: ID, $description: String) {
+    setWorkspace(
+      id: $id
+      title: $title
+      project: $project
+      folder: $folder
+      description: $description
+    ) {
+      ...docData
+    }
+  }
+  ${DOC_DATA}
+`;
