@@ -4,6 +4,7 @@
 
 #include "bridge/desktop_commands.h"
 #include "bridge/page_bridge.h"
+#include "bridge/query_commands.h"
 #include "bridge/window_commands.h"
 #include "bridge/window_options.h"
 
@@ -54,6 +55,12 @@ Result<std::unique_ptr<HostBridge>> HostBridge::create(
   if (has(groups, "opener")) bridge::add_opener_commands(table, desktop);
   if (has(groups, "shell")) bridge::add_shell_commands(table, desktop);
   if (has(groups, "notification")) bridge::add_notification_commands(table, desktop);
+  if (has(groups, "app")) {
+    bridge::add_app_commands(
+        table, {config.identity.product_name, config.identity.version, config.identity.identifier});
+  }
+  if (has(groups, "path")) bridge::add_path_commands(table);
+  if (has(groups, "window")) bridge::add_window_queries(table, shell);
 
   host->runtime_ = std::make_unique<bridge::Runtime>();
   const acl::PermissionSet& permissions =
