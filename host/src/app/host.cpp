@@ -1,6 +1,7 @@
 #include "app/host.h"
 
 #include <algorithm>
+#include <iostream>
 #include <ostream>
 
 #include "app/default_menu.h"
@@ -78,17 +79,30 @@ std::variant<std::unique_ptr<Host>, StartupFailure> Host::start(const HostParts&
   if (auto initialised = host->plugins_.initialise_pending(context); !initialised) {
     return running_failed(initialised.error());
   }
+
+  // The page bridge over the registered groups.
+  auto bridge = HostBridge::create(host->config_, *host->shell_, host->plugins_.names(),
+                                   host->plugins_.page_scripts(), std::cerr);
+  if (!bridge) return running_failed(bridge.error());
+  host->bridge_ = std::move(*bridge);
   return host;
 }
 
 platform::WebviewContent Host::webview_content() const {
-  return platform::WebviewContent{plugins_.page_scripts(), {}};
+  return platform::WebviewContent{plugins_.page_scripts(), {}, {}};
+}
+
+platform::WebviewContent Host::webview_content(const platform::WindowSetup& setup) {
+  if (!bridge_) return webview_content();
+  return bridge_->webview_content(setup.label,
+                                  setup.webview_label.empty() ? setup.label : setup.webview_label);
 }
 
 Result<void> Host::create_start_windows() {
   for (const auto& window : config_.windows) {
     if (!window.create_at_start) continue;
-    if (auto created = shell_->create_window(window.setup, webview_content()); !created) {
+    if (auto created = shell_->create_window(window.setup, webview_content(window.setup));
+        !created) {
       return created.error();
     }
   }

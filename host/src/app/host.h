@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/host_bridge.h"
 #include "app/plugin.h"
 #include "app/resource_table.h"
 #include "config/build_settings.h"
@@ -58,8 +59,11 @@ class Host {
   // ends.
   Result<void> run(std::function<void(Host&)> after_windows = {});
 
-  // What every webview of the host gets: the plugins' page scripts in registration order.
+  // The plugins' page scripts in registration order.
   platform::WebviewContent webview_content() const;
+  // What the webview of a window with `setup` gets: the page bridge with its labels, then the
+  // plugins' page scripts.
+  platform::WebviewContent webview_content(const platform::WindowSetup& setup);
 
   const config::HostConfig& config() const { return config_; }
   const PluginRegistry& plugins() const { return plugins_; }
@@ -79,6 +83,7 @@ class Host {
   config::HostConfig config_;
   std::unique_ptr<platform::Shell> shell_;
   ResourceTable resources_;
+  std::unique_ptr<HostBridge> bridge_;  // destroyed before the shell it uses
 };
 
 // The whole process: start, run, and on failure one line on `errors` and status 101.

@@ -9,23 +9,24 @@
 namespace tessaloom::bridge {
 
 Bridge::Bridge(InvokeKey key, const acl::PermissionSet& permissions, CommandTable commands,
-               std::ostream& errors)
+               std::ostream& errors, Executor run_handler)
     : key_(std::move(key)),
       permissions_(permissions),
       commands_(std::move(commands)),
-      errors_(errors) {}
+      errors_(errors),
+      run_handler_(std::move(run_handler)) {}
 
 Bridge::Delivery Bridge::dispatch(const platform::ScriptMessage& message,
-                                  platform::MessageReply::Sink answer) {
+                                  platform::MessageReply reply) {
   Envelope envelope = decode_envelope(message.body_json);
   if (!key_.matches(envelope.invoke_key)) {
     // Only what the transport reports goes into the log, and of the page only its origin:
     // its body and its URL's path and query may carry anything.
     errors_ << "bridge: dropped a call without the invoke key from window `" << message.window_label
             << "` at " << platform::window_origin(message.page_url) << std::endl;
+    reply.discard();
     return Delivery::Dropped;
   }
-  Reply reply(std::move(answer));
   if (!envelope.request) {
     reply.reject(envelope.request.error().message);
     return Delivery::Answered;
@@ -55,11 +56,23 @@ Bridge::Delivery Bridge::dispatch(const platform::ScriptMessage& message,
   call.window_label = message.window_label;
   call.webview_label = message.webview_label;
   call.page_url = message.page_url;
-  try {
-    (**handler)(std::move(call), std::move(reply));
-  } catch (const std::exception& error) {
-    // The reply was settled (or rejected as it was dropped) on the way out.
-    errors_ << "bridge: " << request.command << " failed: " << error.what() << std::endl;
+  call.top_frame = message.top_frame;
+  // The executor's tasks must be copyable; the reply travels in a shared pointer and, should
+  // the task be dropped unrun, rejects as it goes.
+  auto run = [this, handler = *handler, call = std::make_shared<Call>(std::move(call)),
+              reply = std::make_shared<Reply>(std::move(reply)),
+              command = std::move(request.command)] {
+    try {
+      (*handler)(std::move(*call), std::move(*reply));
+    } catch (const std::exception& error) {
+      // The reply was settled (or rejected as it was dropped) on the way out.
+      errors_ << "bridge: " << command << " failed: " << error.what() << std::endl;
+    }
+  };
+  if (run_handler_) {
+    run_handler_(std::move(run));
+  } else {
+    run();
   }
   return Delivery::Answered;
 }

@@ -24,7 +24,8 @@ struct Call {
   acl::Scope scope;  // allow and deny entries of the grants that admitted the call
   std::string window_label;
   std::string webview_label;
-  std::string page_url;
+  std::string page_url;  // the calling frame's own URL
+  bool top_frame = true;
 };
 
 // Settles the page's promise exactly once, from any thread; a reply dropped unsettled

@@ -50,7 +50,7 @@ void add_window_commands(CommandTable& table, WindowServices services) {
                   shell, std::move(reply),
                   [setup = std::move(*setup), content](platform::Shell& shell, Reply& reply) {
                     auto created = shell.create_window(
-                        setup, content ? content() : platform::WebviewContent{});
+                        setup, content ? content(setup) : platform::WebviewContent{});
                     if (!created) return reply.reject(created.error().message);
                     reply.resolve("null");
                   });

@@ -11,8 +11,8 @@ namespace tessaloom::bridge {
 // What the window commands work with. The shell outlives the command table.
 struct WindowServices {
   platform::Shell& shell;
-  // What every new webview gets: the bridge and the services' page scripts.
-  std::function<platform::WebviewContent()> webview_content;
+  // What the new window's webview gets: the bridge and the services' page scripts.
+  std::function<platform::WebviewContent(const platform::WindowSetup&)> webview_content;
   // What a created window starts from (created_window_defaults).
   platform::WindowSetup defaults;
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/result.h"
 #include "platform/scheme.h"
@@ -116,6 +117,9 @@ class Shell {
   // Valid until the window closes; look windows up again rather than keeping the pointer.
   virtual Window* find_window(std::string_view label) = 0;
   virtual std::vector<std::string> window_labels() const = 0;
+
+  // Launching and notifications; callable from any thread.
+  virtual Desktop& desktop() = 0;
 };
 
 // A PEM certificate trusted for exactly one host name (development TLS).

@@ -5,6 +5,9 @@
 namespace tessaloom::platform::gtk {
 namespace {
 
+// Enough for any honest use; a flood of discarded messages cannot grow without end.
+constexpr std::size_t kMaxKeptReplies = 256;
+
 using ReplyPtr = std::shared_ptr<WebKitScriptMessageReply>;
 
 ReplyPtr share_reply(WebKitScriptMessageReply* reply) {
@@ -40,11 +43,30 @@ MessageReply::Sink reply_sink(ReplyPtr reply, std::shared_ptr<JSCContext> contex
   };
 }
 
+// What a frame-attested message says about its frame: `{url, top, body}` from the world's
+// own script. Anything else is not from that script and is not believed.
+bool read_attested(JSCValue* value, ScriptMessage& message) {
+  if (!jsc_value_is_object(value)) return false;
+  auto url = adopt(jsc_value_object_get_property(value, "url"));
+  auto top = adopt(jsc_value_object_get_property(value, "top"));
+  auto body = adopt(jsc_value_object_get_property(value, "body"));
+  if (!jsc_value_is_string(url.get()) || !jsc_value_is_boolean(top.get())) return false;
+  GCharPtr url_text(jsc_value_to_string(url.get()));
+  message.page_url = url_text ? url_text.get() : "";
+  message.top_frame = jsc_value_to_boolean(top.get());
+  message.body_json = to_json(body.get());
+  return true;
+}
+
 }  // namespace
 
 ContentManager::ContentManager(const WebviewContent& content, std::shared_ptr<MessageOrigin> origin)
     : manager_(adopt(webkit_user_content_manager_new())) {
-  for (const auto& script : content.scripts) {
+  std::vector<const UserScript*> scripts;
+  for (const auto& script : content.bridge) scripts.push_back(&script);
+  for (const auto& script : content.scripts) scripts.push_back(&script);
+  for (const UserScript* each : scripts) {
+    const UserScript& script = *each;
     const auto frames = script.main_frame_only ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME
                                                : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES;
     constexpr auto start = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
@@ -57,7 +79,8 @@ ContentManager::ContentManager(const WebviewContent& content, std::shared_ptr<Me
     webkit_user_script_unref(user_script);
   }
   for (const auto& channel : content.channels) {
-    auto& binding = bindings_.emplace_back(std::make_unique<Binding>(Binding{channel, origin}));
+    auto& binding = bindings_.emplace_back(std::make_unique<Binding>(
+        Binding{channel, origin, std::make_shared<std::vector<ReplyPtr>>()}));
     webkit_user_content_manager_register_script_message_handler_with_reply(
         manager_.get(), channel.name.c_str(), world_or_null(channel.world));
     const std::string signal = "script-message-with-reply-received::" + channel.name;
@@ -73,16 +96,31 @@ ContentManager::~ContentManager() {
 
 gboolean ContentManager::on_message(WebKitUserContentManager*, JSCValue* value,
                                     WebKitScriptMessageReply* reply, gpointer data) {
-  const auto* binding = static_cast<const Binding*>(data);
+  auto* binding = static_cast<Binding*>(data);
   const auto& origin = *binding->origin;
-  std::string page_url;
-  if (origin.view) {
-    if (const char* uri = webkit_web_view_get_uri(origin.view)) page_url = uri;
+  ScriptMessage message{{}, {}, origin.window_label, origin.webview_label, true};
+  if (binding->channel.frame_attested) {
+    if (!read_attested(value, message)) {
+      webkit_script_message_reply_return_error_message(reply, "malformed bridge message");
+      return TRUE;
+    }
+  } else {
+    message.body_json = to_json(value);
+    if (origin.view) {
+      if (const char* uri = webkit_web_view_get_uri(origin.view)) message.page_url = uri;
+    }
   }
-  ScriptMessage message{to_json(value), std::move(page_url), origin.window_label,
-                        origin.webview_label};
+  ReplyPtr shared = share_reply(reply);
+  // A discarded message keeps its reply unanswered for as long as the webview lives, so its
+  // promise never settles (letting the reply go would reject it).
+  auto discard = [kept = binding->kept, shared] {
+    post_to_main([kept, shared] {
+      if (kept->size() >= kMaxKeptReplies) kept->erase(kept->begin());
+      kept->push_back(shared);
+    });
+  };
   binding->channel.handler(
-      message, MessageReply(reply_sink(share_reply(reply), share(jsc_value_get_context(value)))));
+      message, MessageReply(reply_sink(shared, share(jsc_value_get_context(value))), discard));
   return TRUE;
 }
 

@@ -30,9 +30,11 @@ class ContentManager {
   WebKitUserContentManager* get() const { return manager_.get(); }
 
  private:
+  using ReplyPtr = std::shared_ptr<WebKitScriptMessageReply>;
   struct Binding {
     MessageChannel channel;
     std::shared_ptr<MessageOrigin> origin;
+    std::shared_ptr<std::vector<ReplyPtr>> kept;  // discarded, never answered
   };
   static gboolean on_message(WebKitUserContentManager* manager, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer data);

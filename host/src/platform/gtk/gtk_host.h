@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gtk/content_manager.h"
+#include "platform/gtk/gio_desktop.h"
 #include "platform/gtk/glib_ptr.h"
 #include "platform/shell.h"
 
@@ -101,6 +102,7 @@ class GtkShell final : public Shell {
   Result<Window*> create_window(WindowSetup setup, WebviewContent content) override;
   Window* find_window(std::string_view label) override;
   std::vector<std::string> window_labels() const override;
+  Desktop& desktop() override { return desktop_; }
 
   // For the windows: menu activations, application-wide actions and closing.
   void activate_menu_item(const std::string& window_label, const MenuItem& item);
@@ -120,6 +122,7 @@ class GtkShell final : public Shell {
   GtkHostWindow* window_of(WebKitWebView* view);
 
   ShellOptions options_;
+  GioDesktop desktop_;
   GObjectPtr<WebKitWebContext> context_;
   GObjectPtr<WebKitWebContext> ephemeral_context_;
   std::map<std::string, std::unique_ptr<SchemeBinding>> schemes_;

@@ -63,7 +63,9 @@ Result<std::unique_ptr<Shell>> make_shell(const ShellOptions& options) {
 }
 
 GtkShell::GtkShell(ShellOptions options, GObjectPtr<WebKitWebContext> context)
-    : options_(std::move(options)), context_(std::move(context)) {}
+    : options_(std::move(options)),
+      desktop_(options_.application_id, options_.application_name),
+      context_(std::move(context)) {}
 
 GtkShell::~GtkShell() { windows_.clear(); }
 

@@ -7,6 +7,40 @@
 
 namespace tessaloom::platform::headless {
 
+Result<void> RecordingDesktop::launch(const std::vector<std::string>& argv) {
+  std::lock_guard lock(mutex_);
+  if (launch_failure_) return fail(*launch_failure_);
+  launches_.push_back(argv);
+  return {};
+}
+
+Result<void> RecordingDesktop::notify(const DesktopNotification& notification) {
+  std::lock_guard lock(mutex_);
+  if (notify_failure_) return fail(*notify_failure_);
+  notifications_.push_back(notification);
+  return {};
+}
+
+std::vector<std::vector<std::string>> RecordingDesktop::launches() const {
+  std::lock_guard lock(mutex_);
+  return launches_;
+}
+
+std::vector<DesktopNotification> RecordingDesktop::notifications() const {
+  std::lock_guard lock(mutex_);
+  return notifications_;
+}
+
+void RecordingDesktop::fail_launches_with(std::string message) {
+  std::lock_guard lock(mutex_);
+  launch_failure_ = std::move(message);
+}
+
+void RecordingDesktop::fail_notifications_with(std::string message) {
+  std::lock_guard lock(mutex_);
+  notify_failure_ = std::move(message);
+}
+
 HeadlessWebview::HeadlessWebview(HeadlessShell& shell, std::string label, std::string window_label,
                                  std::string window_origin, WebviewContent content)
     : shell_(shell),

@@ -17,6 +17,25 @@ namespace tessaloom::platform::headless {
 
 class HeadlessShell;
 
+// Records what would have been launched or shown; a test may make either fail.
+class RecordingDesktop final : public Desktop {
+ public:
+  Result<void> launch(const std::vector<std::string>& argv) override;
+  Result<void> notify(const DesktopNotification& notification) override;
+
+  std::vector<std::vector<std::string>> launches() const;
+  std::vector<DesktopNotification> notifications() const;
+  void fail_launches_with(std::string message);
+  void fail_notifications_with(std::string message);
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::vector<std::string>> launches_;
+  std::vector<DesktopNotification> notifications_;
+  std::optional<std::string> launch_failure_;
+  std::optional<std::string> notify_failure_;
+};
+
 class HeadlessWebview final : public Webview {
  public:
   HeadlessWebview(HeadlessShell& shell, std::string label, std::string window_label,
@@ -99,6 +118,7 @@ class HeadlessShell final : public Shell {
   Result<Window*> create_window(WindowSetup setup, WebviewContent content) override;
   Window* find_window(std::string_view label) override;
   std::vector<std::string> window_labels() const override;
+  RecordingDesktop& desktop() override { return desktop_; }
 
   // What a test inspects or drives.
   const ShellOptions& options() const { return options_; }
@@ -126,6 +146,7 @@ class HeadlessShell final : public Shell {
   std::optional<std::function<void()>> next_task(bool wait);
 
   ShellOptions options_;
+  RecordingDesktop desktop_;
   std::map<std::string, SchemeHandler> schemes_;
   std::optional<MenuBar> menu_bar_;
   MenuHandler menu_handler_;

@@ -1,0 +1,77 @@
+// The app, path and window queries through the whole bridge on the headless shell.
+#include "bridge/query_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "bridge_fixture.h"
+
+namespace tessaloom::bridge {
+namespace {
+
+using namespace test_support;
+
+struct QueryFixture : Fixture {
+  QueryFixture() {
+    CommandTable table;
+    for (const char* group : {"app", "path", "window", "webview"}) table.add_group(group);
+    add_app_commands(table, {"Tessaloom", "3.1.53", "com.tessaloom.org"});
+    add_path_commands(table);
+    add_window_queries(table, shell);
+    auto key = InvokeKey::generate();
+    EXPECT_TRUE(key);
+    bridge = std::make_unique<Bridge>(std::move(*key), product_set(), std::move(table), errors);
+  }
+};
+
+TEST(QueryCommands, AnswersAndTexts) {
+  const struct {
+    const char* command;
+    json args;
+    json value;           // expected result, or
+    const char* refusal;  // the rejection text
+  } cases[] = {
+      {"plugin:app|name", {}, "Tessaloom", nullptr},
+      {"plugin:app|version", {}, "3.1.53", nullptr},
+      {"plugin:app|identifier", {}, "com.tessaloom.org", nullptr},
+      {"plugin:app|bundle_type", {}, nullptr, "command bundle_type not found"},
+      {"plugin:path|basename", {{"path", "/a/b/report.pdf"}}, "report.pdf", nullptr},
+      {"plugin:path|basename", {{"path", "/a/b/"}}, "b", nullptr},
+      {"plugin:path|dirname", {{"path", "/a/b/report.pdf"}}, "/a/b", nullptr},
+      {"plugin:path|dirname", {{"path", "report.pdf"}}, ".", nullptr},
+      {"plugin:path|extname", {{"path", "/a/b/report.tar.gz"}}, "gz", nullptr},
+      {"plugin:path|extname", {{"path", "/a/.profile"}}, "", nullptr},
+      {"plugin:path|is_absolute", {{"path", "/a"}}, true, nullptr},
+      {"plugin:path|is_absolute", {{"path", "a/b"}}, false, nullptr},
+      {"plugin:path|normalize", {{"path", "/a/./b/../c/"}}, "/a/c", nullptr},
+      {"plugin:path|join", {{"paths", {"/a", "b/../c", "d"}}}, "/a/c/d", nullptr},
+      {"plugin:path|join",
+       {{"paths", {"/a", 3}}},
+       nullptr,
+       "invalid args `paths` for command `join`: expected a list of texts"},
+      {"plugin:path|resolve_directory", {}, nullptr, "command resolve_directory not found"},
+      {"plugin:window|title", {{"label", "main"}}, "Tessaloom", nullptr},
+      {"plugin:window|inner_size",
+       {{"label", "main"}},
+       {{"width", 1600}, {"height", 900}},
+       nullptr},
+      {"plugin:window|is_visible", {{"label", "main"}}, true, nullptr},
+      {"plugin:window|title", {{"label", "nowhere"}}, nullptr, "window not found"},
+      {"plugin:window|title",
+       {},
+       nullptr,
+       "invalid args `label` for command `title`: missing required key label"},
+  };
+  QueryFixture host;
+  for (const auto& c : cases) {
+    const auto answer =
+        host.call(host.envelope(c.command, c.args.is_null() ? json::object() : c.args));
+    if (c.refusal) {
+      expect_rejected(answer, c.refusal, c.command);
+    } else {
+      expect_resolved(answer, c.value, c.command);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessaloom::bridge
