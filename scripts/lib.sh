@@ -16,7 +16,7 @@ APT_PACKAGES=(
   libgtest-dev libgmock-dev
   libbrotli-dev libsodium-dev libcurl4-openssl-dev libarchive-dev nlohmann-json3-dev libasio-dev
   liburiparser-dev
-  python3 chromium xvfb xauth fonts-noto-color-emoji
+  python3 chromium xvfb xauth dbus fonts-noto-color-emoji
 )
 
 ensure_apt_packages() {
