@@ -35,8 +35,11 @@ describe("signing out of the dashboard", () => {
       .map((cookie) => cookie.name)
       .sort();
 
-  const onSignInPage = (page: Page) =>
-    page.waitForFunction(`window.location.pathname === "/signin"`);
+  // The address changes first; the sign-in page shows once its code has loaded.
+  const onSignInPage = async (page: Page) => {
+    await page.waitForFunction(`window.location.pathname === "/signin"`);
+    await page.getByRole("heading", { name: "Sign in to your account" }).waitFor();
+  };
 
   it("ends the session: the browser lands on the sign-in page with the session cookies gone", async () => {
     const { context, page } = await signedInDashboard();
