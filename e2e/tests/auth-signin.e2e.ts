@@ -1,8 +1,8 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
+import { describe, expect, it } from "vitest";
+import type { BrowserContext, Page } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
 import { latestLink } from "../fixtures/outbox";
-import { DEMO_EMAIL, DEMO_PASSWORD, startService, type RunningService } from "../fixtures/service";
+import { DEMO_EMAIL, DEMO_PASSWORD } from "../fixtures/service";
 
 const ALEX = "alex@tessaloom.local";
 
@@ -12,24 +12,14 @@ function pathAndQuery(page: Page): string {
 }
 
 describe("signing in and recovering a password in the browser", () => {
-  let service: RunningService;
-  let browser: Browser;
   let context: BrowserContext;
   let page: Page;
-
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
+  const stack = useServiceAndBrowser();
 
   async function openSignIn(path = "signin") {
-    context = await browser.newContext();
+    context = await stack.browser.newContext();
     page = await context.newPage();
-    await page.goto(`${service.url}${path}`);
+    await page.goto(`${stack.service.url}${path}`);
     await page.getByRole("heading", { name: "Sign in to your account" }).waitFor();
   }
 
@@ -67,14 +57,14 @@ describe("signing in and recovering a password in the browser", () => {
   it("shows a connection message, not 'Invalid password', when the service cannot be reached", async () => {
     await openSignIn();
     await fill(DEMO_EMAIL, DEMO_PASSWORD);
-    await page.route(service.url, (route) =>
+    await page.route(stack.service.url, (route) =>
       route.request().method() === "POST" ? route.abort("connectionrefused") : route.continue(),
     );
     await page.getByRole("button", { name: "Sign In" }).click();
     await page.getByRole("alert").getByText("Can't reach Tessaloom").waitFor();
     expect(await page.getByText("Invalid password").count()).toBe(0);
     // Nothing typed is lost, and a retry once the service is back signs in.
-    await page.unroute(service.url);
+    await page.unroute(stack.service.url);
     expect(await page.getByPlaceholder("Enter your password").inputValue()).toBe(DEMO_PASSWORD);
     await page.getByRole("button", { name: "Sign In" }).click();
     await page.waitForURL(/\/overview$/);
@@ -88,24 +78,24 @@ describe("signing in and recovering a password in the browser", () => {
     await page.keyboard.press("Enter");
     await page.getByRole("heading", { name: "All spaces", level: 1 }).waitFor();
     expect(pathAndQuery(page)).toBe("/overview?x=1");
-    const names = (await context.cookies(service.url)).map((cookie) => cookie.name);
+    const names = (await context.cookies(stack.service.url)).map((cookie) => cookie.name);
     expect(names).toEqual(expect.arrayContaining(["user", "session", "ws-access-token"]));
     await context.close();
   });
 
   it("sends a stale 'user' cookie to the sign-in page once instead of bouncing", async () => {
-    context = await browser.newContext();
+    context = await stack.browser.newContext();
     await context.addCookies([
       {
         name: "user",
         value: encodeURIComponent(JSON.stringify({ id: "0".repeat(24), email: DEMO_EMAIL })),
-        url: service.url,
+        url: stack.service.url,
       },
     ]);
     page = await context.newPage();
-    await page.goto(`${service.url}overview`);
+    await page.goto(`${stack.service.url}overview`);
     await page.getByRole("heading", { name: "Sign in to your account" }).waitFor();
-    const names = (await context.cookies(service.url)).map((cookie) => cookie.name);
+    const names = (await context.cookies(stack.service.url)).map((cookie) => cookie.name);
     expect(names).not.toContain("user");
     await context.close();
   });
@@ -119,7 +109,7 @@ describe("signing in and recovering a password in the browser", () => {
     await page.getByRole("heading", { name: "Check Your Email" }).waitFor();
     await page.getByText(ALEX).waitFor();
 
-    await page.goto(await latestLink(service.url, ALEX, "password-reset"));
+    await page.goto(await latestLink(stack.service.url, ALEX, "password-reset"));
     await page.getByRole("heading", { name: "Update Your Password" }).waitFor();
     await page.getByPlaceholder("Create a new password").fill("a-new-secret");
     await page.getByPlaceholder("Confirm the new password").fill("a-new-secreT");

@@ -1,7 +1,6 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
-import { startService, type RunningService } from "../fixtures/service";
+import { describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
 import {
   pathAndQuery,
   waitForRenderedPage,
@@ -31,21 +30,11 @@ const count = (names: readonly string[], name: string) =>
   names.filter((entry) => entry === name).length;
 
 describe("the data layer against the local service", () => {
-  let service: RunningService;
-  let browser: Browser;
+  const stack = useServiceAndBrowser();
 
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
-
-  const signedInDashboard = () => openSignedInDashboard(browser, service.url);
+  const signedInDashboard = () => openSignedInDashboard(stack.browser, stack.service.url);
   const hook = (page: Page, path: string, body: object = {}) =>
-    postTestHook(page, service.url, path, body);
+    postTestHook(page, stack.service.url, path, body);
 
   it("refreshes an expired session once per query and repeats each query once", async () => {
     const { context, page } = await signedInDashboard();
@@ -115,7 +104,7 @@ describe("the data layer against the local service", () => {
     await page.reload();
     await page.waitForURL((url) => url.pathname === "/signin");
     await waitForRenderedPage(page);
-    const names = (await context.cookies(service.url)).map((cookie) => cookie.name);
+    const names = (await context.cookies(stack.service.url)).map((cookie) => cookie.name);
     expect(names).not.toContain("user");
     await context.close();
   });

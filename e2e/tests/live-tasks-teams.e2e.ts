@@ -1,7 +1,6 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
-import { startService, type RunningService } from "../fixtures/service";
+import { describe, expect, it } from "vitest";
+import type { BrowserContext, Page } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
 import {
   countDocumentLoads,
   graphqlInPage,
@@ -24,26 +23,16 @@ interface Login {
 }
 
 describe("live tasks and team settings", () => {
-  let service: RunningService;
-  let browser: Browser;
-
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
+  const stack = useServiceAndBrowser();
 
   /** A signed-in context whose page is on the origin without the app loaded. */
   async function signedIn(email?: string) {
-    const context = await browser.newContext();
-    const login = await signInThroughApi(context, service.url, email, email && DEMO_PASSWORD);
+    const context = await stack.browser.newContext();
+    const login = await signInThroughApi(context, stack.service.url, email, email && DEMO_PASSWORD);
     expect(login.errors).toBeUndefined();
     const { user } = (login.data as unknown as Login).login;
     const page = await context.newPage();
-    await page.goto(`${service.url}robots.txt`);
+    await page.goto(`${stack.service.url}robots.txt`);
     return { context, page, user: user.id, team: user.team.id };
   }
 
@@ -58,17 +47,17 @@ describe("live tasks and team settings", () => {
   ): Promise<{ context: BrowserContext; page: Page; user: string; team: string }> {
     const session = await signedIn(email);
     const socket = session.page.waitForEvent("websocket");
-    await session.page.goto(`${service.url}${path}`);
+    await session.page.goto(`${stack.service.url}${path}`);
     await waitForRenderedPage(session.page);
     await ready(session.page);
     await socket;
-    await waitForListeners(service.url, "task", session.team);
+    await waitForListeners(stack.service.url, "task", session.team);
     return session;
   }
 
   async function spaceId(page: Page, name: string): Promise<string> {
     const answer: GraphQLAnswer<{ getProjects: { id: string; name: string }[] }> =
-      await graphqlInPage(page, service.url, "query Spaces { getProjects { id name } }");
+      await graphqlInPage(page, stack.service.url, "query Spaces { getProjects { id name } }");
     const space = answer.data?.getProjects.find((entry) => entry.name === name);
     if (!space) throw new Error(`no space named ${name}`);
     return space.id;
@@ -91,7 +80,7 @@ describe("live tasks and team settings", () => {
 
     const created = await graphqlInPage<{ setTask: { id: string } }>(
       b.page,
-      service.url,
+      stack.service.url,
       SET_TASK,
       { name: "Write the launch announcement", project: web, users: [b.user] },
     );
@@ -131,7 +120,7 @@ describe("live tasks and team settings", () => {
     expect(new URL(a.page.url()).pathname).toBe("/overview/profile/team-settings");
 
     const teams: GraphQLAnswer<{ getTeams: { name: string }[]; getTeam: { name: string } }> =
-      await graphqlInPage(a.page, service.url, "{ getTeams { name } getTeam { name } }");
+      await graphqlInPage(a.page, stack.service.url, "{ getTeams { name } getTeam { name } }");
     expect(teams.errors).toBeUndefined();
     expect(teams.data?.getTeams.map((team) => team.name)).toEqual(["Tessaloom Demo"]);
     expect(teams.data?.getTeam.name).toBe("Tessaloom Demo");

@@ -1,7 +1,7 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
-import { DEMO_EMAIL, startService, type RunningService } from "../fixtures/service";
+import { describe, expect, it } from "vitest";
+import type { BrowserContext, Page } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
+import { DEMO_EMAIL } from "../fixtures/service";
 import {
   graphqlInPage,
   signInThroughApi,
@@ -24,37 +24,27 @@ function body(text: string): string {
 }
 
 describe("the live workspace", () => {
-  let service: RunningService;
-  let browser: Browser;
-
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
+  const stack = useServiceAndBrowser();
 
   /** A signed-in dashboard whose subscription socket is open. */
   async function dashboard(email?: string): Promise<{ context: BrowserContext; page: Page }> {
-    const context = await browser.newContext();
-    const login = await signInThroughApi(context, service.url, email, email && DEMO_PASSWORD);
+    const context = await stack.browser.newContext();
+    const login = await signInThroughApi(context, stack.service.url, email, email && DEMO_PASSWORD);
     expect(login.errors).toBeUndefined();
     const page = await context.newPage();
     const socket = page.waitForEvent("websocket");
-    await page.goto(`${service.url}overview`);
+    await page.goto(`${stack.service.url}overview`);
     await waitForRenderedPage(page);
     await page.getByRole("link", { name: "Website Relaunch" }).first().waitFor();
     await socket;
     const user = (login.data as { login: { user: { id: string } } }).login.user.id;
-    await waitForListeners(service.url, "message", user);
-    await waitForListeners(service.url, "project", user);
+    await waitForListeners(stack.service.url, "message", user);
+    await waitForListeners(stack.service.url, "project", user);
     return { context, page };
   }
 
   async function wsToken(context: BrowserContext): Promise<string> {
-    const cookie = (await context.cookies(service.url)).find(
+    const cookie = (await context.cookies(stack.service.url)).find(
       (entry) => entry.name === "ws-access-token",
     );
     if (!cookie) throw new Error("no ws-access-token cookie");
@@ -63,7 +53,7 @@ describe("the live workspace", () => {
 
   async function spaceId(page: Page, name: string): Promise<string> {
     const answer: GraphQLAnswer<{ getProjects: { id: string; name: string }[] }> =
-      await graphqlInPage(page, service.url, "query Spaces { getProjects { id name } }");
+      await graphqlInPage(page, stack.service.url, "query Spaces { getProjects { id name } }");
     const space = answer.data?.getProjects.find((entry) => entry.name === name);
     if (!space) throw new Error(`no space named ${name}`);
     return space.id;
@@ -76,14 +66,14 @@ describe("the live workspace", () => {
 
     // A's own message, from a second tab of the same browser.
     const secondTab = await a.context.newPage();
-    await secondTab.goto(`${service.url}robots.txt`);
-    const own = await graphqlInPage(secondTab, service.url, SET_MESSAGE, {
+    await secondTab.goto(`${stack.service.url}robots.txt`);
+    const own = await graphqlInPage(secondTab, stack.service.url, SET_MESSAGE, {
       project: web,
       body: body("From my other tab"),
     });
     expect(own.errors).toBeUndefined();
 
-    const sent = await graphqlInPage(b.page, service.url, SET_MESSAGE, {
+    const sent = await graphqlInPage(b.page, stack.service.url, SET_MESSAGE, {
       project: web,
       body: body("The new hero image is up"),
     });
@@ -118,7 +108,7 @@ describe("the live workspace", () => {
     const members: GraphQLAnswer<{ getUsers: { id: string; email: string }[] }> =
       await graphqlInPage(
         b.page,
-        service.url,
+        stack.service.url,
         "query ($p: ID) { getUsers(project: $p) { id email } }",
         {
           p: marketing,
@@ -127,7 +117,7 @@ describe("the live workspace", () => {
     const others = (members.data?.getUsers ?? []).filter((user) => user.email !== DEMO_EMAIL);
     const edited = await graphqlInPage(
       b.page,
-      service.url,
+      stack.service.url,
       "mutation ($id: ID!, $users: [ID]) { ediProject(id: $id, users: $users) { id } }",
       { id: marketing, users: others.map((user) => user.id) },
     );
@@ -144,13 +134,13 @@ describe("the live workspace", () => {
   it("refuses a subscription to another team's events with an error and no data", async () => {
     const { context, page } = await dashboard();
     // Robin's team: the demo user is not a member of it.
-    const robin = await browser.newContext();
-    await signInThroughApi(robin, service.url, ROBIN, DEMO_PASSWORD);
+    const robin = await stack.browser.newContext();
+    await signInThroughApi(robin, stack.service.url, ROBIN, DEMO_PASSWORD);
     const robinPage = await robin.newPage();
-    await robinPage.goto(`${service.url}robots.txt`);
+    await robinPage.goto(`${stack.service.url}robots.txt`);
     const other: GraphQLAnswer<{ getTeam: { id: string } }> = await graphqlInPage(
       robinPage,
-      service.url,
+      stack.service.url,
       "{ getTeam { id } }",
     );
     const otherTeam = other.data?.getTeam.id;
@@ -190,7 +180,11 @@ describe("the live workspace", () => {
           };
           socket.onerror = () => reject(new Error("socket failed"));
         }),
-      { url: service.url.replace(/^http/, "ws"), team: otherTeam, token: await wsToken(context) },
+      {
+        url: stack.service.url.replace(/^http/, "ws"),
+        team: otherTeam,
+        token: await wsToken(context),
+      },
     );
     expect(answer.data ?? null).toBeNull();
     expect(JSON.stringify(answer.errors)).toContain("not found");
@@ -210,7 +204,7 @@ describe("the live workspace", () => {
     const reopened = page.waitForEvent("websocket");
     const dropped = await page.evaluate(
       async (url) => (await (await fetch(url, { method: "POST" })).json()) as { dropped: number },
-      `${service.url}__test/drop-sockets`,
+      `${stack.service.url}__test/drop-sockets`,
     );
     expect(dropped.dropped).toBeGreaterThan(0);
     await reopened;

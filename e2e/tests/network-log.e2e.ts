@@ -1,24 +1,14 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, BrowserContext } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
-import { DEMO_EMAIL, DEMO_PASSWORD, startService, type RunningService } from "../fixtures/service";
+import { describe, expect, it } from "vitest";
+import type { BrowserContext } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
+import { DEMO_EMAIL, DEMO_PASSWORD } from "../fixtures/service";
 import { graphqlInPage, waitForRenderedPage } from "../fixtures/session";
 
 /** Addresses that never leave the page, whatever their text says. */
 const LOCAL_SCHEMES = new Set(["data:", "blob:", "about:"]);
 
 describe("a whole session in the local build", () => {
-  let service: RunningService;
-  let browser: Browser;
-
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
+  const stack = useServiceAndBrowser();
 
   /** Every address the context asks for: documents, scripts, fetches, workers and sockets. */
   function recordRequests(context: BrowserContext): string[] {
@@ -29,11 +19,11 @@ describe("a whole session in the local build", () => {
   }
 
   it("asks no host but the local service, from sign-in through every dashboard view to sign-out", async () => {
-    const context = await browser.newContext();
+    const context = await stack.browser.newContext();
     const urls = recordRequests(context);
     const page = await context.newPage();
 
-    await page.goto(`${service.url}signin`);
+    await page.goto(`${stack.service.url}signin`);
     await page.getByPlaceholder("Enter your email").fill(DEMO_EMAIL);
     await page.getByPlaceholder("Enter your password").fill(DEMO_PASSWORD);
     await page.getByRole("button", { name: "Sign In" }).click();
@@ -42,7 +32,7 @@ describe("a whole session in the local build", () => {
 
     const spaces = await graphqlInPage<{ getProjects: { id: string }[] }>(
       page,
-      service.url,
+      stack.service.url,
       "query Spaces { getProjects { id } }",
     );
     const space = spaces.data?.getProjects[0]?.id;
@@ -57,7 +47,7 @@ describe("a whole session in the local build", () => {
       "chats",
       "overview",
     ]) {
-      await page.goto(`${service.url}${path}`);
+      await page.goto(`${stack.service.url}${path}`);
       await waitForRenderedPage(page);
       await page.waitForLoadState("networkidle");
     }
@@ -66,7 +56,7 @@ describe("a whole session in the local build", () => {
     await page.waitForURL(/\/signin/);
     await page.waitForLoadState("networkidle");
 
-    const origin = new URL(service.url);
+    const origin = new URL(stack.service.url);
     const outside = urls
       .map((url) => new URL(url))
       .filter((url) => !LOCAL_SCHEMES.has(url.protocol) && url.host !== origin.host);

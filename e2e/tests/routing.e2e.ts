@@ -1,7 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
-import { startService, type RunningService } from "../fixtures/service";
+import type { BrowserContext, Page } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
 import {
   countDocumentLoads,
   pathAndQuery,
@@ -12,31 +11,21 @@ import {
 const SPACE_ID = "0123456789abcdef01234567";
 
 describe("routes and their guards", () => {
-  let service: RunningService;
-  let browser: Browser;
-
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
+  const stack = useServiceAndBrowser();
 
   describe("signed in", () => {
     let context: BrowserContext;
 
     beforeAll(async () => {
-      context = await browser.newContext();
-      expect((await signInThroughApi(context, service.url)).errors).toBeUndefined();
+      context = await stack.browser.newContext();
+      expect((await signInThroughApi(context, stack.service.url)).errors).toBeUndefined();
     });
 
     afterAll(() => context?.close());
 
     it("sends the sign-in page on to the overview, keeping the query and the history", async () => {
       const page = await context.newPage();
-      await page.goto(`${service.url}signin?x=1`);
+      await page.goto(`${stack.service.url}signin?x=1`);
       await page.getByRole("heading", { name: "All spaces", level: 1 }).waitFor();
       expect(pathAndQuery(page)).toBe("/overview?x=1");
       // about:blank and the overview: both redirects replaced their entry.
@@ -46,7 +35,7 @@ describe("routes and their guards", () => {
 
     it("opens the overview from the root", async () => {
       const page = await context.newPage();
-      await page.goto(service.url);
+      await page.goto(stack.service.url);
       await page.getByRole("heading", { name: "All spaces", level: 1 }).waitFor();
       expect(pathAndQuery(page)).toBe("/overview");
       await page.close();
@@ -54,7 +43,7 @@ describe("routes and their guards", () => {
 
     it("shows the dashboard frame with the spaces prefetched at start-up", async () => {
       const page = await context.newPage();
-      await page.goto(`${service.url}overview/tasks`);
+      await page.goto(`${stack.service.url}overview/tasks`);
       await page.getByRole("heading", { name: "Tasks", level: 2 }).waitFor();
       await expect
         .poll(() => page.getByRole("navigation", { name: "Spaces" }).getByRole("link").count())
@@ -66,9 +55,9 @@ describe("routes and their guards", () => {
 
   describe("signed out", () => {
     it("sends the root to the sign-in page", async () => {
-      const context = await browser.newContext();
+      const context = await stack.browser.newContext();
       const page = await context.newPage();
-      await page.goto(service.url);
+      await page.goto(stack.service.url);
       await page.waitForURL((url) => url.pathname === "/signin");
       await waitForRenderedPage(page);
       expect(pathAndQuery(page)).toBe("/signin");
@@ -76,9 +65,9 @@ describe("routes and their guards", () => {
     });
 
     it("sends a deep link to the sign-in page, keeping the query", async () => {
-      const context = await browser.newContext();
+      const context = await stack.browser.newContext();
       const page = await context.newPage();
-      await page.goto(`${service.url}${SPACE_ID}/tasks/x?y=2&z=a%20b`);
+      await page.goto(`${stack.service.url}${SPACE_ID}/tasks/x?y=2&z=a%20b`);
       await page.waitForURL((url) => url.pathname === "/signin");
       await waitForRenderedPage(page);
       expect(pathAndQuery(page)).toBe("/signin?y=2&z=a%20b");
@@ -86,9 +75,9 @@ describe("routes and their guards", () => {
     });
 
     it("opens a meeting room without a session", async () => {
-      const context = await browser.newContext();
+      const context = await stack.browser.newContext();
       const page = await context.newPage();
-      await page.goto(`${service.url}meetingroom/${SPACE_ID}`);
+      await page.goto(`${stack.service.url}meetingroom/${SPACE_ID}`);
       await page.getByRole("heading", { name: "Meeting room" }).waitFor();
       expect(pathAndQuery(page)).toBe(`/meetingroom/${SPACE_ID}`);
       await context.close();
@@ -101,14 +90,14 @@ describe("routes and their guards", () => {
     );
 
     async function withGhostCookie(): Promise<BrowserContext> {
-      const context = await browser.newContext();
-      await context.addCookies([{ name: "user", value: ghost, url: service.url }]);
+      const context = await stack.browser.newContext();
+      await context.addCookies([{ name: "user", value: ghost, url: stack.service.url }]);
       return context;
     }
 
     // A service that refuses the session without clearing the cookie.
     async function refuseSessions(page: Page): Promise<void> {
-      await page.route(service.url, (route) =>
+      await page.route(stack.service.url, (route) =>
         route.request().method() === "POST"
           ? route.fulfill({
               contentType: "application/json",
@@ -123,7 +112,7 @@ describe("routes and their guards", () => {
       const page = await context.newPage();
       await refuseSessions(page);
       const loads = countDocumentLoads(page);
-      await page.goto(`${service.url}overview`);
+      await page.goto(`${stack.service.url}overview`);
       await page.waitForURL((url) => url.pathname === "/signin");
       await waitForRenderedPage(page);
       expect(pathAndQuery(page)).toBe("/signin");
@@ -138,7 +127,7 @@ describe("routes and their guards", () => {
       const page = await context.newPage();
       await refuseSessions(page);
       const loads = countDocumentLoads(page);
-      await page.goto(`${service.url}signup/recover?email=a%40b.c&token=t1`);
+      await page.goto(`${stack.service.url}signup/recover?email=a%40b.c&token=t1`);
       await waitForRenderedPage(page);
       expect(pathAndQuery(page)).toBe("/signup/recover?email=a%40b.c&token=t1");
       expect(loads()).toBe(1);
@@ -149,7 +138,7 @@ describe("routes and their guards", () => {
       const context = await withGhostCookie();
       const page = await context.newPage();
       const loads = countDocumentLoads(page);
-      await page.goto(`${service.url}${SPACE_ID}/tasks`);
+      await page.goto(`${stack.service.url}${SPACE_ID}/tasks`);
       await page.waitForURL((url) => url.pathname === "/signin");
       await waitForRenderedPage(page);
       expect(pathAndQuery(page)).toBe("/signin");

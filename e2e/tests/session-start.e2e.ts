@@ -1,7 +1,6 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
-import { startService, type RunningService } from "../fixtures/service";
+import { describe, expect, it } from "vitest";
+import type { BrowserContext, Page } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
 import {
   pathAndQuery,
   waitForRenderedPage,
@@ -13,21 +12,11 @@ const TEAM_NAME = "Tessaloom Demo";
 const SESSION_COOKIES = ["session", "user", "ws-access-token"];
 
 describe("signing out of the dashboard", () => {
-  let service: RunningService;
-  let browser: Browser;
+  const stack = useServiceAndBrowser();
 
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
-
-  const signedInDashboard = () => openSignedInDashboard(browser, service.url);
+  const signedInDashboard = () => openSignedInDashboard(stack.browser, stack.service.url);
   const hook = (page: Page, path: string, body: object = {}) =>
-    postTestHook(page, service.url, path, body);
+    postTestHook(page, stack.service.url, path, body);
 
   const sessionCookies = async (context: BrowserContext) =>
     (await context.cookies())
@@ -74,7 +63,7 @@ describe("signing out of the dashboard", () => {
     expect(await page.getByText(TEAM_NAME).count()).toBe(0);
 
     // And by loading the address again.
-    await page.goto(`${service.url}overview`);
+    await page.goto(`${stack.service.url}overview`);
     await waitForRenderedPage(page);
     expect(pathAndQuery(page)).toBe("/signin");
     expect(await page.getByText(TEAM_NAME).count()).toBe(0);

@@ -1,7 +1,7 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, BrowserContext, Locator, Page, Request } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
-import { DEMO_PASSWORD, startService, type RunningService } from "../fixtures/service";
+import { describe, expect, it } from "vitest";
+import type { BrowserContext, Locator, Page, Request } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
+import { DEMO_PASSWORD } from "../fixtures/service";
 import {
   graphqlInPage,
   postTestHook,
@@ -17,21 +17,11 @@ const SET_FOLDER = `mutation SetFolder($name: String!, $project: ID!, $folder: I
 }`;
 
 describe("the sidebar's space tree", () => {
-  let service: RunningService;
-  let browser: Browser;
-
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
+  const stack = useServiceAndBrowser();
 
   async function signedIn(email?: string): Promise<{ context: BrowserContext; page: Page }> {
-    const context = await browser.newContext();
-    const login = await signInThroughApi(context, service.url, email, email && DEMO_PASSWORD);
+    const context = await stack.browser.newContext();
+    const login = await signInThroughApi(context, stack.service.url, email, email && DEMO_PASSWORD);
     expect(login.errors).toBeUndefined();
     return { context, page: await context.newPage() };
   }
@@ -44,7 +34,7 @@ describe("the sidebar's space tree", () => {
   }
 
   async function open(page: Page, path: string): Promise<Locator> {
-    await page.goto(`${service.url}${path}`);
+    await page.goto(`${stack.service.url}${path}`);
     await waitForRenderedPage(page);
     const nav = tree(page);
     await nav
@@ -90,7 +80,7 @@ describe("the sidebar's space tree", () => {
       if (isReorder(response.request())) answered = true;
     });
     // Hold the answer so the order seen right after the drop is the predicted one.
-    await postTestHook(page, service.url, "delay", {
+    await postTestHook(page, stack.service.url, "delay", {
       operationName: "UpdateSpacePosition",
       ms: 3000,
       count: 1,
@@ -123,25 +113,25 @@ describe("the sidebar's space tree", () => {
     const nav = await open(demo.page, "overview");
     const web = await spaceId(nav, demo.page, "Website Relaunch");
     const socket = demo.page.waitForEvent("websocket");
-    await demo.page.goto(`${service.url}${web}/files`);
+    await demo.page.goto(`${stack.service.url}${web}/files`);
     await waitForRenderedPage(demo.page);
     await socket;
     await nav.getByRole("link", { name: "Designs" }).waitFor();
 
     const team: GraphQLAnswer<{ getTeam: { id: string } }> = await graphqlInPage(
       demo.page,
-      service.url,
+      stack.service.url,
       "{ getTeam { id } }",
     );
-    await waitForListeners(service.url, "folder", team.data!.getTeam.id);
-    await alex.page.goto(`${service.url}robots.txt`);
+    await waitForListeners(stack.service.url, "folder", team.data!.getTeam.id);
+    await alex.page.goto(`${stack.service.url}robots.txt`);
     // The folder must arrive through the subscription, not by asking for the level again.
     const refetched: string[] = [];
     demo.page.on("request", (request) => {
       const body = request.postDataJSON() as { operationName?: string } | null;
       if (body?.operationName === "GetFolders") refetched.push(request.url());
     });
-    const created = await graphqlInPage(alex.page, service.url, SET_FOLDER, {
+    const created = await graphqlInPage(alex.page, stack.service.url, SET_FOLDER, {
       name: "Handoff from Alex",
       project: web,
       type: "files",

@@ -1,32 +1,21 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, Route } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
-import { startService, type RunningService } from "../fixtures/service";
+import { describe, expect, it } from "vitest";
+import type { Route } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
 import { countDocumentLoads, waitForRenderedPage } from "../fixtures/session";
 
 const SIGN_IN_CHUNK = /\/assets\/SignIn-[\w-]+\.js$/;
 
 describe("client start-up", () => {
-  let service: RunningService;
-  let browser: Browser;
-
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
+  const stack = useServiceAndBrowser();
 
   describe("a page chunk that is missing", () => {
     it("reloads once, then shows the error screen, and a manual reload does not loop", async () => {
-      const context = await browser.newContext();
+      const context = await stack.browser.newContext();
       const page = await context.newPage();
       await page.route(SIGN_IN_CHUNK, (route) => route.fulfill({ status: 404, body: "Not found" }));
       const loads = countDocumentLoads(page);
 
-      await page.goto(`${service.url}signin`);
+      await page.goto(`${stack.service.url}signin`);
       const fallback = page.getByRole("alert");
       await fallback.getByText("Failed to fetch dynamically imported module").waitFor();
       expect(await fallback.textContent()).toContain("An error occurred: ");
@@ -41,14 +30,14 @@ describe("client start-up", () => {
     });
 
     it("recovers with one reload when the new build has it", async () => {
-      const context = await browser.newContext();
+      const context = await stack.browser.newContext();
       const page = await context.newPage();
       const loads = countDocumentLoads(page);
       // Missing on the first page load only, as after a deployment.
       await page.route(SIGN_IN_CHUNK, (route: Route) =>
         loads() <= 1 ? route.fulfill({ status: 404, body: "Not found" }) : route.continue(),
       );
-      await page.goto(`${service.url}signin?from=old`);
+      await page.goto(`${stack.service.url}signin?from=old`);
       await expect.poll(loads, { timeout: 20_000 }).toBe(2);
       await waitForRenderedPage(page);
       expect(await page.getByRole("alert").count()).toBe(0);
@@ -58,7 +47,7 @@ describe("client start-up", () => {
   });
 
   it("shows the loading screen while a page's code loads", async () => {
-    const context = await browser.newContext();
+    const context = await stack.browser.newContext();
     const page = await context.newPage();
     let release: () => void = () => {};
     const held = new Promise<void>((resolve) => (release = resolve));
@@ -66,7 +55,7 @@ describe("client start-up", () => {
       await held;
       await route.continue();
     });
-    await page.goto(`${service.url}signin`);
+    await page.goto(`${stack.service.url}signin`);
     await page.getByRole("status", { name: "Loading Tessaloom…" }).waitFor();
     release();
     await waitForRenderedPage(page);
@@ -74,12 +63,12 @@ describe("client start-up", () => {
   });
 
   it("starts light on account pages and in the stored theme elsewhere", async () => {
-    const context = await browser.newContext();
+    const context = await stack.browser.newContext();
     const page = await context.newPage();
-    await page.goto(`${service.url}robots.txt`);
+    await page.goto(`${stack.service.url}robots.txt`);
     await page.evaluate(`localStorage.setItem("darkmode", "true")`);
     const themeAt = async (path: string) => {
-      await page.goto(`${service.url}${path}`);
+      await page.goto(`${stack.service.url}${path}`);
       await waitForRenderedPage(page);
       return page.evaluate(`document.documentElement.getAttribute("data-theme")`);
     };
@@ -89,11 +78,11 @@ describe("client start-up", () => {
   });
 
   it("silences plain console logging in the production build, not warnings", async () => {
-    const context = await browser.newContext();
+    const context = await stack.browser.newContext();
     const page = await context.newPage();
     const messages: string[] = [];
     page.on("console", (message) => messages.push(`${message.type()}:${message.text()}`));
-    await page.goto(`${service.url}signin`);
+    await page.goto(`${stack.service.url}signin`);
     await waitForRenderedPage(page);
     await page.evaluate(() => {
       console.log("probe-log");

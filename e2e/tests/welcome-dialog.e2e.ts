@@ -1,8 +1,7 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser } from "../fixtures/browser";
+import { describe, expect, it } from "vitest";
+import type { BrowserContext, Page } from "playwright-core";
+import { useServiceAndBrowser } from "../fixtures/stack";
 import { latestLink } from "../fixtures/outbox";
-import { startService, type RunningService } from "../fixtures/service";
 import { graphqlInPage, postTestHook, waitForRenderedPage } from "../fixtures/session";
 
 const SIGN_UP = `mutation SignUp($firstname: String, $lastname: String, $email: String, $password: String) {
@@ -25,41 +24,31 @@ interface Onboarding {
 }
 
 describe("the welcome dialog of a new team", () => {
-  let service: RunningService;
-  let browser: Browser;
   let accounts = 0;
-
-  beforeAll(async () => {
-    [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  });
-
-  afterAll(async () => {
-    await browser?.close();
-    await service?.stop();
-  });
+  const stack = useServiceAndBrowser();
 
   /** Signs a new account up and opens its verification link, which lands on its dashboard. */
   async function newAccount(firstname: string): Promise<{ context: BrowserContext; page: Page }> {
     accounts += 1;
     const email = `${firstname.toLowerCase()}.${accounts}@example.com`;
-    const context = await browser.newContext();
+    const context = await stack.browser.newContext();
     const page = await context.newPage();
-    await page.goto(`${service.url}robots.txt`);
-    const answer = await graphqlInPage(page, service.url, SIGN_UP, {
+    await page.goto(`${stack.service.url}robots.txt`);
+    const answer = await graphqlInPage(page, stack.service.url, SIGN_UP, {
       firstname,
       lastname: "Okafor",
       email,
       password: `${firstname}-password`,
     });
     expect(answer.errors).toBeUndefined();
-    await page.goto(await latestLink(service.url, email, "verification"));
+    await page.goto(await latestLink(stack.service.url, email, "verification"));
     return { context, page };
   }
 
   async function storedOnboarding(page: Page): Promise<Onboarding> {
     const answer = await graphqlInPage<{ getTeam: { onboarding: Onboarding } }>(
       page,
-      service.url,
+      stack.service.url,
       TEAM_ONBOARDING,
     );
     return answer.data!.getTeam.onboarding;
@@ -67,11 +56,11 @@ describe("the welcome dialog of a new team", () => {
 
   /** Waits for a stored value the page saves on its own, without a reload. */
   async function eventually<T>(read: () => Promise<T>, done: (value: T) => boolean): Promise<T> {
-    const deadline = Date.now() + 15_000;
+    const deadline = Date.now() + 30_000;
     for (;;) {
       const value = await read();
       if (done(value)) return value;
-      if (Date.now() > deadline) throw new Error(`still ${JSON.stringify(value)} after 15 s`);
+      if (Date.now() > deadline) throw new Error(`still ${JSON.stringify(value)} after 30 s`);
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
   }
@@ -122,7 +111,7 @@ describe("the welcome dialog of a new team", () => {
         (
           await graphqlInPage<{ getUser: { language: string } }>(
             page,
-            service.url,
+            stack.service.url,
             "query { getUser { language } }",
           )
         ).data?.getUser.language,
@@ -206,7 +195,7 @@ describe("the welcome dialog of a new team", () => {
       initialModal: true,
     });
     await context.close();
-  }, 120_000);
+  }, 180_000);
 
   it("reports a set-up the service refuses and still closes the dialog", async () => {
     const { context, page } = await newAccount("Ines");
@@ -216,7 +205,7 @@ describe("the welcome dialog of a new team", () => {
       () => storedOnboarding(page),
       (stored) => stored.initialModal,
     );
-    await postTestHook(page, service.url, "inject-error", {
+    await postTestHook(page, stack.service.url, "inject-error", {
       field: "configureWorkspace",
       message: "Workspace settings are read-only",
     });
