@@ -10,7 +10,7 @@
 
 #include "app/host_bridge.h"
 #include "app/plugin.h"
-#include "app/resource_table.h"
+#include "bridge/resource_table.h"
 #include "config/build_settings.h"
 #include "config/host_config.h"
 #include "platform/result.h"
@@ -68,7 +68,7 @@ class Host {
   const config::HostConfig& config() const { return config_; }
   const PluginRegistry& plugins() const { return plugins_; }
   platform::Shell& shell() { return *shell_; }
-  ResourceTable& resources() { return resources_; }
+  bridge::ResourceTable& resources() { return resources_; }
 
  private:
   struct Token {};
@@ -82,7 +82,7 @@ class Host {
   PluginRegistry plugins_;
   config::HostConfig config_;
   std::unique_ptr<platform::Shell> shell_;
-  ResourceTable resources_;
+  bridge::ResourceTable resources_;
   std::unique_ptr<HostBridge> bridge_;  // destroyed before the shell it uses
 };
 

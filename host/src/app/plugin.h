@@ -9,16 +9,18 @@
 #include "platform/result.h"
 #include "platform/shell.h"
 
-namespace tessaloom::app {
-
+namespace tessaloom::bridge {
 class ResourceTable;
+}
+
+namespace tessaloom::app {
 
 // What plugins are initialised with: the configuration and the state the built-in groups
 // share. Everything here outlives every plugin.
 struct HostContext {
   const config::HostConfig& config;
   platform::Shell& shell;
-  ResourceTable& resources;
+  bridge::ResourceTable& resources;
 };
 
 // A named group of bridge commands: a native service ("updater", "shell", ...) or a

@@ -16,7 +16,7 @@ nlohmann::json text_or_null(const std::optional<std::string>& text) {
 
 }  // namespace
 
-Updater::Updater(UpdaterOptions options, app::ResourceTable& resources)
+Updater::Updater(UpdaterOptions options, bridge::ResourceTable& resources)
     : options_(std::move(options)), resources_(resources) {
   if (!options_.locate_executable) options_.locate_executable = running_executable;
 }

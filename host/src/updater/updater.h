@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_table.h"
+#include "bridge/resource_table.h"
 #include "platform/result.h"
 #include "updater/command_args.h"
 #include "updater/download.h"
@@ -24,7 +24,7 @@ struct UpdaterOptions {
 };
 
 // A release found by "check", held by the page under its resource number.
-struct UpdateRecord final : app::Resource {
+struct UpdateRecord final : bridge::Resource {
   std::string current_version;
   std::string version;
   std::optional<std::string> date;
@@ -40,7 +40,7 @@ struct UpdateRecord final : app::Resource {
 };
 
 // The downloaded archive of "download", held until "install" (or "resources|close").
-struct DownloadedBytes final : app::Resource {
+struct DownloadedBytes final : bridge::Resource {
   std::vector<std::uint8_t> bytes;
 };
 
@@ -48,7 +48,7 @@ struct DownloadedBytes final : app::Resource {
 // with a value or the error text the page's promise is rejected with.
 class Updater {
  public:
-  Updater(UpdaterOptions options, app::ResourceTable& resources);
+  Updater(UpdaterOptions options, bridge::ResourceTable& resources);
 
   // The metadata object for the page ({"rid", "currentVersion", "version", "date", "body",
   // "rawJson"}), or null when there is no update.
@@ -66,7 +66,7 @@ class Updater {
                                                   const DownloadEvents& events) const;
 
   UpdaterOptions options_;
-  app::ResourceTable& resources_;
+  bridge::ResourceTable& resources_;
 };
 
 }  // namespace tessaloom::updater

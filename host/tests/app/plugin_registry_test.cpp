@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/plugin.h"
-#include "app/resource_table.h"
+#include "bridge/resource_table.h"
 #include "platform/headless/headless_shell.h"
 
 namespace tessaloom::app {
@@ -33,7 +33,7 @@ class PluginRegistryTest : public ::testing::Test {
  protected:
   config::HostConfig config;
   platform::headless::HeadlessShell shell;
-  ResourceTable resources;
+  bridge::ResourceTable resources;
   HostContext context{config, shell, resources};
   std::vector<std::string> log;
 };

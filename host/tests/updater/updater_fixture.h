@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_table.h"
+#include "bridge/resource_table.h"
 #include "test_archive.h"
 #include "test_server.h"
 #include "test_signer.h"
@@ -21,7 +21,7 @@ struct Fixture {
   fs::path bundle = dir.path() / "Tessaloom";
   TestServer server;
   TestSigner signer;
-  app::ResourceTable resources;
+  bridge::ResourceTable resources;
   std::vector<std::uint8_t> archive =
       make_tar_gz({{TarEntry::kFile, "Tessaloom/tessaloom-host", "new build"}});
 

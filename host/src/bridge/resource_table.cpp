@@ -1,8 +1,8 @@
-#include "app/resource_table.h"
+#include "bridge/resource_table.h"
 
 #include <string>
 
-namespace tessaloom::app {
+namespace tessaloom::bridge {
 
 ResourceTable::Rid ResourceTable::add(std::shared_ptr<Resource> resource) {
   std::lock_guard lock(mutex_);
@@ -28,4 +28,4 @@ std::size_t ResourceTable::size() const {
   return resources_.size();
 }
 
-}  // namespace tessaloom::app
+}  // namespace tessaloom::bridge

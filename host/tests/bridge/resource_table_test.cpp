@@ -1,8 +1,8 @@
-#include "app/resource_table.h"
+#include "bridge/resource_table.h"
 
 #include <gtest/gtest.h>
 
-namespace tessaloom::app {
+namespace tessaloom::bridge {
 namespace {
 
 struct Bytes final : Resource {
@@ -39,4 +39,4 @@ TEST(ResourceTable, ResourceOfAnotherTypeIsNotReturned) {
 }
 
 }  // namespace
-}  // namespace tessaloom::app
+}  // namespace tessaloom::bridge

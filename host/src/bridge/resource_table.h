@@ -7,7 +7,7 @@
 
 #include "platform/result.h"
 
-namespace tessaloom::app {
+namespace tessaloom::bridge {
 
 // Something a page holds by number between commands (an update record, downloaded bytes).
 class Resource {
@@ -38,4 +38,4 @@ class ResourceTable {
   std::map<Rid, std::shared_ptr<Resource>> resources_;
 };
 
-}  // namespace tessaloom::app
+}  // namespace tessaloom::bridge
