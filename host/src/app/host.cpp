@@ -81,8 +81,9 @@ std::variant<std::unique_ptr<Host>, StartupFailure> Host::start(const HostParts&
   }
 
   // The page bridge over the registered groups.
-  auto bridge = HostBridge::create(host->config_, *host->shell_, host->plugins_.names(),
-                                   host->plugins_.page_scripts(), std::cerr);
+  auto bridge =
+      HostBridge::create(host->config_, *host->shell_, host->resources_, host->plugins_.names(),
+                         host->plugins_.page_scripts(), std::cerr, parts.locate_executable);
   if (!bridge) return running_failed(bridge.error());
   host->bridge_ = std::move(*bridge);
   return host;

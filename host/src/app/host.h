@@ -31,6 +31,8 @@ struct HostParts {
   std::function<std::vector<std::unique_ptr<Plugin>>()> services;
   // Answers the app scheme in every webview; none: the scheme is not served.
   std::function<platform::SchemeHandler(const config::HostConfig&)> app_scheme;
+  // Where the running executable is; none: the process's own.
+  ExecutableLocator locate_executable;
 };
 
 // Start-up fails in one of two ways, each reported with its own fixed prefix.

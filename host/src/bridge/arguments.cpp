@@ -26,4 +26,15 @@ Result<const nlohmann::json*> Arguments::object(std::string_view key) const {
   return value;
 }
 
+Result<PageChannel> Arguments::channel(std::string_view key) const {
+  const auto* value = find(key);
+  if (!value) return invalid(key, "missing required key " + std::string(key));
+  auto callback = decode_callback(*value);
+  if (!callback) return invalid(key, callback.error().message);
+  if (!call_.top_frame || !call_.pages) {
+    return invalid(key, "channels reach only the top frame of a host window's page");
+  }
+  return PageChannel(call_.pages, call_.webview_label, *callback);
+}
+
 }  // namespace tessaloom::bridge

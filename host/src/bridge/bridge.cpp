@@ -9,12 +9,13 @@
 namespace tessaloom::bridge {
 
 Bridge::Bridge(InvokeKey key, const acl::PermissionSet& permissions, CommandTable commands,
-               std::ostream& errors, Executor run_handler)
+               std::ostream& errors, Executor run_handler, std::shared_ptr<PageMessenger> pages)
     : key_(std::move(key)),
       permissions_(permissions),
       commands_(std::move(commands)),
       errors_(errors),
-      run_handler_(std::move(run_handler)) {}
+      run_handler_(std::move(run_handler)),
+      pages_(std::move(pages)) {}
 
 Bridge::Delivery Bridge::dispatch(const platform::ScriptMessage& message,
                                   platform::MessageReply reply) {
@@ -57,6 +58,7 @@ Bridge::Delivery Bridge::dispatch(const platform::ScriptMessage& message,
   call.webview_label = message.webview_label;
   call.page_url = message.page_url;
   call.top_frame = message.top_frame;
+  call.pages = pages_;
   // The executor's tasks must be copyable; the reply travels in a shared pointer and, should
   // the task be dropped unrun, rejects as it goes.
   auto run = [this, handler = *handler, call = std::make_shared<Call>(std::move(call)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 
 #include "acl/permission_set.h"
 #include "bridge/command_table.h"
@@ -17,7 +18,8 @@ class Bridge {
  public:
   // `permissions` outlives the bridge; refusals and dropped calls are reported on `errors`.
   Bridge(InvokeKey key, const acl::PermissionSet& permissions, CommandTable commands,
-         std::ostream& errors, Executor run_handler = {});
+         std::ostream& errors, Executor run_handler = {},
+         std::shared_ptr<PageMessenger> pages = nullptr);
 
   // Only the host's own bridge script may learn it.
   const InvokeKey& key() const { return key_; }
@@ -41,6 +43,7 @@ class Bridge {
   CommandTable commands_;
   std::ostream& errors_;
   Executor run_handler_;
+  std::shared_ptr<PageMessenger> pages_;
 };
 
 }  // namespace tessaloom::bridge

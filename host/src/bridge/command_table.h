@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "acl/permission_set.h"
+#include "bridge/page_channel.h"
 #include "platform/result.h"
 #include "platform/scheme.h"
 #include "platform/webview_content.h"
@@ -26,6 +28,8 @@ struct Call {
   std::string webview_label;
   std::string page_url;  // the calling frame's own URL
   bool top_frame = true;
+  // Reaches the callbacks of the calling page (none in tests that need none).
+  std::shared_ptr<PageMessenger> pages;
 };
 
 // Settles the page's promise exactly once, from any thread; a reply dropped unsettled

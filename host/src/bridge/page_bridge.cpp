@@ -68,10 +68,46 @@ constexpr std::string_view kPageSide = R"js((() => {
     pending.set(id, { resolve, reject });
     if (handlerListens) send(detail); else held.push(detail);
   });
+  // Callbacks the host may call: event listeners and channels. Their numbers are drawn at
+  // random so that a late message for a page that has navigated away finds nothing here.
+  const callbacks = new Map();
+  const draw = crypto.getRandomValues.bind(crypto);
+  const transformCallback = (callback, once = false) => {
+    const number = new Uint32Array(1);
+    do draw(number); while (number[0] === 0 || callbacks.has(number[0]));
+    callbacks.set(number[0], { callback, once });
+    return number[0];
+  };
+  const unregisterCallback = (id) => { callbacks.delete(id); };
+  window.addEventListener("tessaloom-bridge:callback", (event) => {
+    if (typeof event.detail !== "string") return;
+    let message;
+    try { message = parse(event.detail); } catch { return; }
+    const entry = callbacks.get(message.id);
+    if (!entry) return;
+    if (entry.once) callbacks.delete(message.id);
+    entry.callback(message.payload);
+  });
+  // A channel passed among a command's arguments; the host's messages reach `onmessage`
+  // in the order they were sent.
+  class Channel {
+    #id;
+    onmessage = () => {};
+    constructor(onmessage) {
+      if (typeof onmessage === "function") this.onmessage = onmessage;
+      this.#id = transformCallback((message) => this.onmessage(message));
+    }
+    get id() { return this.#id; }
+    close() { unregisterCallback(this.#id); }
+    toJSON() { return @CHANNEL_PREFIX@ + this.#id; }
+  }
   const windowLabel = @WINDOW@, webviewLabel = @WEBVIEW@;
   Object.defineProperty(window, "__HOST_INTERNALS__", {
     value: Object.freeze({
       invoke,
+      transformCallback,
+      unregisterCallback,
+      Channel,
       metadata: Object.freeze({
         currentWindow: Object.freeze({ label: windowLabel }),
         currentWebview: Object.freeze({ windowLabel, label: webviewLabel }),
@@ -104,10 +140,18 @@ std::vector<platform::UserScript> bridge_scripts(const InvokeKey& key,
   return {
       {fill(kHandlerSide, {{"@KEY@", literal(key.text())}, {"@CHANNEL@", literal(kBridgeChannel)}}),
        std::string(kBridgeWorld), false},
-      {fill(kPageSide,
-            {{"@WINDOW@", literal(window_label)}, {"@WEBVIEW@", literal(webview_label)}}),
+      {fill(kPageSide, {{"@WINDOW@", literal(window_label)},
+                        {"@WEBVIEW@", literal(webview_label)},
+                        {"@CHANNEL_PREFIX@", literal(kChannelPrefix)}}),
        "", false},
   };
+}
+
+std::string callback_script(CallbackId callback, const nlohmann::json& payload) {
+  const auto detail = nlohmann::json{{"id", callback}, {"payload", payload}}.dump(
+      -1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return "window.dispatchEvent(new CustomEvent(\"tessaloom-bridge:callback\", { detail: " +
+         literal(detail) + " })); void 0;";
 }
 
 platform::WebviewContent bridge_content(Bridge& bridge, std::string_view window_label,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bridge/bridge.h"
+#include "bridge/page_channel.h"
 #include "platform/webview_content.h"
 
 namespace tessaloom::bridge {
@@ -23,6 +24,10 @@ inline constexpr std::string_view kBridgeChannel = "tessaloomBridge";
 std::vector<platform::UserScript> bridge_scripts(const InvokeKey& key,
                                                  std::string_view window_label,
                                                  std::string_view webview_label);
+
+// Run in the bridge's world of a webview's top frame: hands `payload` to the page's callback
+// `callback` (nothing happens if the page has no such callback).
+std::string callback_script(CallbackId callback, const nlohmann::json& payload);
 
 // What one webview gets: the bridge's scripts, then `page_scripts`, and the bridge's
 // frame-attested message channel.

@@ -25,4 +25,12 @@ struct WebsiteDataDirs {
 // directory rules require.
 Result<WebsiteDataDirs> website_data_dirs(std::string_view application_id, const EnvLookup& env);
 
+// A well-known directory of the user by its name: "home", "config", "data", "localData",
+// "cache", "temp", "runtime", "font", "executable" (the user's programs), the user
+// directories "desktop", "document", "download", "audio", "picture", "public", "template"
+// and "video" (from "$XDG_CONFIG_HOME/user-dirs.dirs", else "~/Desktop" and so on), and the
+// application's own "appConfig", "appData", "appLocalData", "appCache" and "appLog".
+Result<std::filesystem::path> user_directory(std::string_view name, std::string_view application_id,
+                                             const EnvLookup& env);
+
 }  // namespace tessaloom::platform

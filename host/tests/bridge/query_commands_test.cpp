@@ -10,12 +10,23 @@ namespace {
 
 using namespace test_support;
 
+// A home with a user-dirs.dirs naming two of the user directories.
+platform::EnvLookup fake_environment() {
+  return [](const char* name) -> std::optional<std::string> {
+    const std::string key(name);
+    if (key == "HOME") return "/home/ada";
+    if (key == "XDG_CONFIG_HOME") return TESSALOOM_TEST_DATA_DIR "/xdg-config";
+    if (key == "XDG_CACHE_HOME") return "relative/is/ignored";
+    return std::nullopt;
+  };
+}
+
 struct QueryFixture : Fixture {
   QueryFixture() {
     CommandTable table;
     for (const char* group : {"app", "path", "window", "webview"}) table.add_group(group);
-    add_app_commands(table, {"Tessaloom", "3.1.53", "com.tessaloom.org"});
-    add_path_commands(table);
+    add_app_commands(table, {"Tessaloom", "3.1.53", "com.tessaloom.org", std::nullopt, "3.1.53"});
+    add_path_commands(table, {"com.tessaloom.org", fake_environment(), "/opt/tessaloom"});
     add_window_queries(table, shell);
     auto key = InvokeKey::generate();
     EXPECT_TRUE(key);
@@ -33,7 +44,8 @@ TEST(QueryCommands, AnswersAndTexts) {
       {"plugin:app|name", {}, "Tessaloom", nullptr},
       {"plugin:app|version", {}, "3.1.53", nullptr},
       {"plugin:app|identifier", {}, "com.tessaloom.org", nullptr},
-      {"plugin:app|bundle_type", {}, nullptr, "command bundle_type not found"},
+      {"plugin:app|bundle_type", {}, nullptr, nullptr},
+      {"plugin:app|shell_version", {}, "3.1.53", nullptr},
       {"plugin:path|basename", {{"path", "/a/b/report.pdf"}}, "report.pdf", nullptr},
       {"plugin:path|basename", {{"path", "/a/b/"}}, "b", nullptr},
       {"plugin:path|dirname", {{"path", "/a/b/report.pdf"}}, "/a/b", nullptr},
@@ -48,7 +60,34 @@ TEST(QueryCommands, AnswersAndTexts) {
        {{"paths", {"/a", 3}}},
        nullptr,
        "invalid args `paths` for command `join`: expected a list of texts"},
-      {"plugin:path|resolve_directory", {}, nullptr, "command resolve_directory not found"},
+      {"plugin:path|resolve", {{"paths", {"/a", "b", "../c"}}}, "/a/c", nullptr},
+      {"plugin:path|resolve_directory",
+       {{"directory", "appConfig"}, {"path", "settings.json"}},
+       TESSALOOM_TEST_DATA_DIR "/xdg-config/com.tessaloom.org/settings.json",
+       nullptr},
+      {"plugin:path|resolve_directory",
+       {{"directory", "appCache"}},
+       "/home/ada/.cache/com.tessaloom.org",
+       nullptr},
+      {"plugin:path|resolve_directory",
+       {{"directory", "appLog"}},
+       "/home/ada/.local/share/com.tessaloom.org/logs",
+       nullptr},
+      {"plugin:path|resolve_directory", {{"directory", "document"}}, "/home/ada/Papers", nullptr},
+      {"plugin:path|resolve_directory", {{"directory", "download"}}, "/srv/inbox", nullptr},
+      {"plugin:path|resolve_directory", {{"directory", "video"}}, "/home/ada/Videos", nullptr},
+      {"plugin:path|resolve_directory",
+       {{"directory", "resource"}, {"path", "icons/x.png"}},
+       "/opt/tessaloom/icons/x.png",
+       nullptr},
+      {"plugin:path|resolve_directory",
+       {{"directory", "runtime"}},
+       nullptr,
+       "unknown path: the runtime directory"},
+      {"plugin:path|resolve_directory",
+       {{"directory", "attic"}},
+       nullptr,
+       "unknown path: the attic directory"},
       {"plugin:window|title", {{"label", "main"}}, "Tessaloom", nullptr},
       {"plugin:window|inner_size",
        {{"label", "main"}},

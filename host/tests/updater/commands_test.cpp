@@ -65,7 +65,9 @@ struct Page {
                              .scope = {},
                              .window_label = "main",
                              .webview_label = "main",
-                             .page_url = "https://app.localhost/"},
+                             .page_url = "https://app.localhost/",
+                             .top_frame = true,
+                             .pages = nullptr},
                 bridge::Reply([&settled](Result<std::string> outcome) {
                   settled.set_value(std::move(outcome));
                 }));
