@@ -21,15 +21,13 @@
 #include "bridge/page_bridge.h"
 #include "notification_server.h"
 #include "platform/gtk/gtk_shell.h"
+#include "window_harness.h"
 
 namespace tessaloom::bridge::window_test {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
-using Clock = std::chrono::steady_clock;
-
-constexpr auto kTimeout = std::chrono::seconds(60);
+using namespace window_harness;
 
 constexpr const char* kIndexPage = R"html(<!doctype html>
 <html><head><title>Bridge test</title><script>
@@ -59,88 +57,6 @@ constexpr const char* kFramePage = R"html(<!doctype html><script>
   else window.__HOST_INTERNALS__.invoke("plugin:window|get_all_windows")
     .then((value) => report({ value }), (error) => report({ error }));
 </script>)html";
-
-platform::SchemeResponse page(const char* html) {
-  const std::string text(html);
-  return {200, {{"Content-Type", "text/html; charset=utf-8"}}, {text.begin(), text.end()}};
-}
-
-platform::SchemeHandler pages(std::map<std::string, const char*> by_path) {
-  return [by_path](const platform::SchemeRequest& request) {
-    const auto path_at = request.url.find('/', request.url.find("://") + 3);
-    const std::string path = path_at == std::string::npos ? "/" : request.url.substr(path_at);
-    const auto found = by_path.find(path);
-    if (found == by_path.end()) return platform::SchemeResponse{404, {}, {}};
-    return page(found->second);
-  };
-}
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the default main context (GTK, WebKit, the posted tasks) until `done` or the time-out.
-template <class Done>
-bool spin_until(Done done, std::chrono::milliseconds timeout = kTimeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    if (!g_main_context_pending(nullptr)) g_usleep(2000);
-  }
-  return true;
-}
-
-void spin_for(std::chrono::milliseconds time) {
-  spin_until([] { return false; }, time);
-}
-
-// The script's value, or {"error": message}.
-json evaluate(platform::Webview& webview, const std::string& source,
-              const std::string& world = "") {
-  std::optional<json> value;
-  webview.evaluate_script(source, world, [&value](Result<std::string> result) {
-    value = result ? json::parse(result.value()) : json{{"error", result.error().message}};
-  });
-  if (!spin_until([&] { return value.has_value(); })) return json{{"error", "timed out"}};
-  return *value;
-}
-
-// Awaits the promise `expression` in the page: {"value": ...} or {"error": rejection}.
-json settle(platform::Webview& webview, const std::string& expression,
-            const std::string& world = "") {
-  static int next = 0;
-  const std::string slot = "window.__settled" + std::to_string(++next);
-  evaluate(webview,
-           "Promise.resolve().then(() => " + expression + ").then((value) => { " + slot +
-               " = { value: value === undefined ? null : value }; }, (error) => { " + slot +
-               " = { error: error instanceof Error ? error.message : error }; }); true",
-           world);
-  json result;
-  spin_until([&] {
-    result = evaluate(webview, slot + " ?? null", world);
-    return !result.is_null();
-  });
-  return result.is_null() ? json{{"error", "never settled"}} : result;
-}
-
-json invoke(platform::Webview& webview, const std::string& command, const json& args = {}) {
-  return settle(webview, "window.__HOST_INTERNALS__.invoke(" + json(command).dump() + ", " +
-                             (args.is_null() ? "{}" : args.dump()) + ")");
-}
-
-// Captures standard error (the host writes its bridge lines there) while it lives.
-class CapturedErrors {
- public:
-  CapturedErrors() : previous_(std::cerr.rdbuf(captured_.rdbuf())) {}
-  ~CapturedErrors() { std::cerr.rdbuf(previous_); }
-  std::string text() const { return captured_.str(); }
-
- private:
-  std::ostringstream captured_;
-  std::streambuf* previous_;
-};
 
 class BridgeWindowTest : public ::testing::Test {
  protected:
@@ -204,24 +120,8 @@ class BridgeWindowTest : public ::testing::Test {
     fs::remove_all(home_);
   }
 
-  // A window as the host makes them (bridge and page scripts), once its page has loaded.
   static platform::Window* open_window(const std::string& label, const std::string& url) {
-    platform::WindowSetup setup;
-    setup.label = label;
-    setup.title = label;
-    setup.url = url;
-    auto created = host_->shell().create_window(setup, host_->webview_content(setup));
-    if (!created) return nullptr;
-    return wait_loaded(**created) ? *created : nullptr;
-  }
-
-  static bool wait_loaded(platform::Window& window) {
-    return spin_until([&] {
-      // The webview starts on about:blank, which is complete at once.
-      return evaluate(window.webview(),
-                      "location.href !== 'about:blank' && "
-                      "document.readyState === 'complete'") == true;
-    });
+    return window_harness::open_window(*host_, label, url);
   }
 
   static std::vector<std::string> launches() {
@@ -321,6 +221,36 @@ TEST_F(BridgeWindowTest, PageCreatedWindowsGetDefaultsLabelsAndTheirOwnAdmission
   }
   meeting->close();
   other->close();
+}
+
+TEST_F(BridgeWindowTest, EventsReachTheListeningPagesCallbacks) {
+  platform::Window* meeting = open_window("meeting-events", "app://localhost/index.html");
+  ASSERT_NE(meeting, nullptr);
+  const std::string listen =
+      "(window.__heard = [], __HOST_INTERNALS__.invoke('plugin:event|listen', {event: 'ping', "
+      "handler: __HOST_INTERNALS__.transformCallback((event) => __heard.push(event))}))";
+  const auto on_main = settle(main_page(), listen);
+  const auto on_meeting = settle(meeting->webview(), listen);
+  ASSERT_TRUE(on_main.contains("value")) << on_main.dump();
+  ASSERT_TRUE(on_meeting.contains("value")) << on_meeting.dump();
+
+  EXPECT_EQ(
+      invoke(meeting->webview(), "plugin:event|emit", {{"event", "ping"}, {"payload", {{"n", 1}}}}),
+      (json{{"value", nullptr}}));
+  EXPECT_EQ(invoke(main_page(), "plugin:event|emit_to",
+                   {{"event", "ping"},
+                    {"target", {{"kind", "Window"}, {"label", "meeting-events"}}},
+                    {"payload", "only there"}}),
+            (json{{"value", nullptr}}));
+  ASSERT_TRUE(spin_until([&] {
+    return evaluate(meeting->webview(), "__heard.length") == 2 &&
+           evaluate(main_page(), "__heard.length") == 1;
+  }));
+  EXPECT_EQ(evaluate(main_page(), "__heard"),
+            (json{{{"event", "ping"}, {"id", on_main["value"]}, {"payload", {{"n", 1}}}}}));
+  EXPECT_EQ(evaluate(meeting->webview(), "__heard[1]"),
+            (json{{"event", "ping"}, {"id", on_meeting["value"]}, {"payload", "only there"}}));
+  meeting->close();
 }
 
 TEST_F(BridgeWindowTest, LinkClicksGoToTheShellOrTheLinkOpener) {
