@@ -54,6 +54,7 @@ Result<HostConfig> make_host_config(const BuildSettings& settings, const Compile
   if (!settings.dev_certificate_pem.empty()) {
     config.trusted_certificates.push_back({dev->host, settings.dev_certificate_pem});
   }
+  config.updater.trusted_certificates = config.trusted_certificates;
   config.packaged_assets = tables.packaged_assets;
   config.permission_set = tables.permission_set;
   return config;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "platform/shell.h"
 
 namespace tessaloom::config {
 
@@ -15,6 +16,8 @@ struct UpdaterSettings {
   bool dangerous_insecure_transport_protocol = false;
   bool active = true;
   bool dialog = true;
+  // The development certificate, for the development host only (as the windows trust it).
+  std::vector<platform::TrustedCertificate> trusted_certificates;
 };
 
 // The update installer's start-up check: unless plain http is explicitly allowed, every

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/origin.h"
+
 namespace tessaloom::updater {
 namespace {
 
@@ -128,6 +130,18 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   return length;
 }
 
+// The certificate trusted for the URL's host, if the request names one.
+const platform::TrustedCertificate* trusted_for(const HttpRequest& request) {
+  const auto origin = platform::parse_origin(request.url);
+  if (!origin) return nullptr;
+  const auto found =
+      std::find_if(request.trusted_certificates.begin(), request.trusted_certificates.end(),
+                   [&origin](const platform::TrustedCertificate& trusted) {
+                     return trusted.host == origin->host;
+                   });
+  return found == request.trusted_certificates.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 std::string HttpResponse::status_text() const {
@@ -180,6 +194,15 @@ Result<HttpResponse> http_get(const HttpRequest& request, const BodySink& sink) 
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
   }
   if (request.proxy) curl_easy_setopt(curl, CURLOPT_PROXY, request.proxy->c_str());
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (const auto* trusted = trusted_for(request)) {
+    // The only anchor: the system's bundle and directory are dropped.
+    curl_blob pem{const_cast<char*>(trusted->pem.data()), trusted->pem.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &pem);
+    curl_easy_setopt(curl, CURLOPT_CAINFO, static_cast<char*>(nullptr));
+    curl_easy_setopt(curl, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+  }
 
   const CURLcode code = curl_easy_perform(curl);
   if (code != CURLE_OK) {

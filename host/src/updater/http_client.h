@@ -11,6 +11,7 @@
 
 #include "platform/result.h"
 #include "platform/scheme.h"
+#include "platform/shell.h"
 
 namespace tessaloom::updater {
 
@@ -21,6 +22,9 @@ struct HttpRequest {
   Headers headers{};
   std::optional<std::chrono::milliseconds> timeout{};  // the whole transfer
   std::optional<std::string> proxy{};                  // otherwise the system's proxy variables
+  // Development TLS: a request to one of these hosts trusts its certificate and nothing else.
+  // Every other request verifies against the system's authorities.
+  std::vector<platform::TrustedCertificate> trusted_certificates{};
 };
 
 struct HttpResponse {
@@ -40,6 +44,7 @@ struct BodySink {
 };
 
 // One GET over http or https (redirects followed), with the update component's User-Agent.
+// The peer's certificate and host name are always verified.
 // Fails only when no answer came: the text names the URL and the transport's reason.
 Result<HttpResponse> http_get(const HttpRequest& request, const BodySink& sink);
 

@@ -15,6 +15,7 @@ Result<std::optional<FoundRelease>> fetch_release(const CheckRequest& request, c
         .headers = headers,
         .timeout = request.timeout,
         .proxy = request.proxy,
+        .trusted_certificates = request.trusted_certificates,
     };
     auto fetched = fetch(http);
     if (!fetched) {

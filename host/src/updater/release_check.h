@@ -25,6 +25,7 @@ struct CheckRequest {
   Headers headers{};  // "Accept: application/json" is added when absent
   std::optional<std::chrono::milliseconds> timeout{};
   std::optional<std::string> proxy{};
+  std::vector<platform::TrustedCertificate> trusted_certificates{};  // see HttpRequest
 };
 
 struct FoundRelease {

@@ -39,6 +39,7 @@ Result<nlohmann::json> Updater::check(const CheckArgs& args) {
       .headers = args.headers,
       .timeout = args.timeout,
       .proxy = args.proxy,
+      .trusted_certificates = options_.trusted_certificates,
   };
   auto found = fetch_release(request);
   if (!found) return found.error();
@@ -94,6 +95,7 @@ Result<std::vector<std::uint8_t>> Updater::fetch_archive(const UpdateRecord& upd
       .headers = args.headers.value_or(update.headers),
       .timeout = args.timeout ? args.timeout : update.timeout,
       .proxy = update.proxy,
+      .trusted_certificates = options_.trusted_certificates,
   };
   return download_release(std::move(request), events);
 }

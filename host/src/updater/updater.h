@@ -21,6 +21,8 @@ struct UpdaterOptions {
   std::string current_version;                                       // the host's version
   std::function<Result<std::filesystem::path>()> locate_executable;  // the running one
   InstallOps install_ops{};
+  // Development TLS only (the host's development certificate): see HttpRequest.
+  std::vector<platform::TrustedCertificate> trusted_certificates{};
 };
 
 // A release found by "check", held by the page under its resource number.

@@ -78,6 +78,10 @@ TEST(HostConfig, DevelopmentCertificateIsTrustedForTheDevelopmentHostOnly) {
   ASSERT_TRUE(config.ok());
   ASSERT_EQ(config->trusted_certificates.size(), 1u);
   EXPECT_EQ(config->trusted_certificates[0].host, "dev.example.test");
+  // The updater trusts it exactly as the windows do.
+  ASSERT_EQ(config->updater.trusted_certificates.size(), 1u);
+  EXPECT_EQ(config->updater.trusted_certificates[0].host, "dev.example.test");
+  EXPECT_EQ(config->updater.trusted_certificates[0].pem, settings.dev_certificate_pem);
 }
 
 TEST(HostConfig, OriginSettingsThatAreNotHttpsOriginsFailMaterialising) {

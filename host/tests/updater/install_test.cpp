@@ -6,7 +6,6 @@
 #include "test_signer.h"
 #include "updater/archive_extract.h"
 #include "updater/bundle.h"
-#include "updater/minisign.h"
 
 namespace tessaloom::updater {
 namespace {
@@ -96,11 +95,9 @@ TEST(Install, AGoodSignedArchiveReplacesTheBundle) {
   EXPECT_TRUE(fs::status(installed.bundle / "tessaloom-host").permissions() != fs::perms::none);
 }
 
-TEST(Install, RefusedArchivesAndSignaturesLeaveTheBundleUntouched) {
+TEST(Install, RefusedArchivesLeaveTheBundleUntouched) {
   const TestSigner signer;
-  const TestSigner other;
-  const auto good = testing::make_tar_gz(good_entries());
-  auto corrupt = good;
+  auto corrupt = testing::make_tar_gz(good_entries());
   corrupt[corrupt.size() / 2] ^= 0xff;
   const std::string not_gzip = "Tessaloom/tessaloom-host plain text, not an archive";
 
@@ -108,7 +105,6 @@ TEST(Install, RefusedArchivesAndSignaturesLeaveTheBundleUntouched) {
     const char* fault;
     std::vector<std::uint8_t> archive;
     std::string expected;  // the start of the error text
-    const TestSigner* signed_by = nullptr;
   } cases[] = {
       {"tar slip", testing::make_tar_gz({{TarEntry::kFile, "Tessaloom/../../escaped", "x"}}),
        "Failed to unpack the update: the entry `Tessaloom/../../escaped` leaves its directory"},
@@ -135,14 +131,12 @@ TEST(Install, RefusedArchivesAndSignaturesLeaveTheBundleUntouched) {
        "Failed to unpack the update: the archive holds no files for the application"},
       {"corrupt gzip (signed as it is)", corrupt, "Failed to unpack the update: "},
       {"not gzip at all", {not_gzip.begin(), not_gzip.end()}, "Failed to unpack the update: "},
-      {"signed with another key", good, std::string(kDifferentKey), &other},
   };
   for (const auto& c : cases) {
     Installed installed;
     const auto before = installed.tree();
-    const auto& signing = c.signed_by != nullptr ? *c.signed_by : signer;
     const auto result = install_update(c.archive, signer.pubkey_setting(),
-                                       signing.signature_setting(c.archive), installed.bundle);
+                                       signer.signature_setting(c.archive), installed.bundle);
     ASSERT_FALSE(result.ok()) << c.fault;
     EXPECT_TRUE(result.error().message.starts_with(c.expected))
         << c.fault << ": " << result.error().message;

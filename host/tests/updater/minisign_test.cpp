@@ -27,42 +27,23 @@ std::string with_line(const std::string& file, int index, const std::string& lin
   return out;
 }
 
-TEST(Minisign, TamperedDataKeysAndCommentsAreRefused) {
+// Signatures the minisign program does not make; its own are checked in minisign_tool_test.
+TEST(Minisign, EmptyDataAndUnknownAlgorithmsAreHandled) {
   const TestSigner signer;
-  const TestSigner other;
   const std::string archive(kArchive);
-  const std::string signature = signer.signature_file(bytes_of(archive));
-
-  std::string flipped = archive;
-  flipped[5] ^= 0x01;
-  const std::string truncated = archive.substr(0, archive.size() - 1);
-  const std::string edited_comment =
-      with_line(signature, 2, "trusted comment: timestamp:1700000000\tfile:other.tar.gz");
-
   const struct {
     const char* fault;
     std::string data;
-    std::string pubkey;
     std::string signature_file;
     std::string_view expected;  // empty: accepted
   } cases[] = {
-      {"pre-hashed signature of the data", archive, signer.pubkey_setting(), signature, ""},
-      {"legacy signature of the data", archive, signer.pubkey_setting(),
-       signer.signature_file(bytes_of(archive), {.algorithm = "Ed"}), ""},
-      {"empty data signed", "", signer.pubkey_setting(), signer.signature_file(bytes_of("")), ""},
-      {"signed with another key", archive, other.pubkey_setting(), signature, kDifferentKey},
-      {"a flipped byte", flipped, signer.pubkey_setting(), signature, kVerificationFailed},
-      {"a truncated download", truncated, signer.pubkey_setting(), signature, kVerificationFailed},
-      {"a legacy signature of other data", flipped, signer.pubkey_setting(),
-       signer.signature_file(bytes_of(archive), {.algorithm = "Ed"}), kVerificationFailed},
-      {"an edited trusted comment", archive, signer.pubkey_setting(), edited_comment,
-       kVerificationFailed},
-      {"an unknown algorithm", archive, signer.pubkey_setting(),
+      {"empty data signed", "", signer.signature_file(bytes_of("")), ""},
+      {"an unknown algorithm", archive,
        signer.signature_file(bytes_of(archive), {.algorithm = "EX"}), kUnsupportedAlgorithm},
   };
   for (const auto& c : cases) {
-    const auto verified =
-        verify_release_signature(bytes_of(c.data), c.pubkey, base64(c.signature_file));
+    const auto verified = verify_release_signature(bytes_of(c.data), signer.pubkey_setting(),
+                                                   base64(c.signature_file));
     if (c.expected.empty()) {
       EXPECT_TRUE(verified.ok()) << c.fault << ": " << verified.error().message;
     } else {

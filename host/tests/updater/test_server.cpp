@@ -2,7 +2,10 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -33,13 +36,67 @@ int bound_socket(std::uint16_t& port) {
   return fd;
 }
 
-void send_all(int fd, const std::string& data) {
-  std::size_t sent = 0;
-  while (sent < data.size()) {
-    const auto n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return;
-    sent += static_cast<std::size_t>(n);
+// One accepted connection, in TLS when the server has a certificate.
+class Stream {
+ public:
+  Stream(int fd, SSL_CTX* tls) : fd_(fd) {
+    if (tls == nullptr) return;
+    ssl_.reset(SSL_new(tls));
+    if (!ssl_ || SSL_set_fd(ssl_.get(), fd) != 1 || SSL_accept(ssl_.get()) != 1) failed_ = true;
   }
+  ~Stream() {
+    if (ssl_ && !failed_) SSL_shutdown(ssl_.get());
+  }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+
+  // False when the client refused the handshake (a certificate it does not trust).
+  bool ready() const { return !failed_; }
+
+  long receive(char* buffer, std::size_t size) {
+    if (!ssl_) return ::recv(fd_, buffer, size, 0);
+    return SSL_read(ssl_.get(), buffer, static_cast<int>(size));
+  }
+
+  void send_all(const std::string& data) {
+    std::size_t sent = 0;
+    while (sent < data.size()) {
+      const long n =
+          ssl_ ? SSL_write(ssl_.get(), data.data() + sent, static_cast<int>(data.size() - sent))
+               : ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      sent += static_cast<std::size_t>(n);
+    }
+  }
+
+ private:
+  struct SslDeleter {
+    void operator()(SSL* ssl) const { SSL_free(ssl); }
+  };
+  int fd_;
+  std::unique_ptr<SSL, SslDeleter> ssl_;
+  bool failed_ = false;
+};
+
+std::unique_ptr<BIO, decltype(&BIO_free)> memory_bio(const std::string& pem) {
+  return {BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), &BIO_free};
+}
+
+SSL_CTX* server_context(const TestCertificate& certificate) {
+  SSL_CTX* const context = SSL_CTX_new(TLS_server_method());
+  if (context == nullptr) throw std::runtime_error("SSL_CTX_new");
+  const auto certificate_bio = memory_bio(certificate.pem);
+  const auto key_bio = memory_bio(certificate.key_pem);
+  const std::unique_ptr<X509, decltype(&X509_free)> x509(
+      PEM_read_bio_X509(certificate_bio.get(), nullptr, nullptr, nullptr), &X509_free);
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+      PEM_read_bio_PrivateKey(key_bio.get(), nullptr, nullptr, nullptr), &EVP_PKEY_free);
+  if (!x509 || !key || SSL_CTX_use_certificate(context, x509.get()) != 1 ||
+      SSL_CTX_use_PrivateKey(context, key.get()) != 1) {
+    SSL_CTX_free(context);
+    throw std::runtime_error("the test certificate does not load");
+  }
+  return context;
 }
 
 std::string reason_of(int status) {
@@ -59,7 +116,10 @@ std::string reason_of(int status) {
 
 }  // namespace
 
-TestServer::TestServer() {
+void TestServer::TlsDeleter::operator()(ssl_ctx_st* context) const { SSL_CTX_free(context); }
+
+TestServer::TestServer(std::optional<TestCertificate> tls) {
+  if (tls) tls_.reset(server_context(*tls));
   listener_ = bound_socket(port_);
   ::listen(listener_, 16);
   acceptor_ = std::thread([this] { serve(); });
@@ -86,8 +146,8 @@ void TestServer::route(const std::string& path, Response response) {
   route(path, [response](const Request&) { return response; });
 }
 
-std::string TestServer::url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
+std::string TestServer::url(const std::string& path, const std::string& host) const {
+  return std::string(tls_ ? "https" : "http") + "://" + host + ":" + std::to_string(port_) + path;
 }
 
 std::vector<TestServer::Request> TestServer::requests() const {
@@ -95,10 +155,10 @@ std::vector<TestServer::Request> TestServer::requests() const {
   return requests_;
 }
 
-std::string TestServer::unreachable_url(const std::string& path) {
+std::string TestServer::unreachable_url(const std::string& path) const {
   std::uint16_t port = 0;
   ::close(bound_socket(port));  // bound, never listening, now closed: refused
-  return "http://127.0.0.1:" + std::to_string(port) + path;
+  return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port) + path;
 }
 
 void TestServer::serve() {
@@ -109,6 +169,12 @@ void TestServer::serve() {
     if (connection < 0) continue;
     std::lock_guard lock(mutex_);
     connections_.emplace_back([this, connection] {
+      // TLS writes to a client that hung up must not end the test run; a SIGPIPE raised on
+      // this thread stays pending and goes with it.
+      sigset_t pipe;
+      sigemptyset(&pipe);
+      sigaddset(&pipe, SIGPIPE);
+      pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
       answer(connection);
       ::close(connection);
     });
@@ -116,10 +182,12 @@ void TestServer::serve() {
 }
 
 void TestServer::answer(int connection) {
+  Stream stream(connection, tls_.get());
+  if (!stream.ready()) return;
   std::string head;
   char buffer[4096];
   while (head.find("\r\n\r\n") == std::string::npos) {
-    const auto n = ::recv(connection, buffer, sizeof buffer, 0);
+    const auto n = stream.receive(buffer, sizeof buffer);
     if (n <= 0) return;
     head.append(buffer, static_cast<std::size_t>(n));
   }
@@ -168,7 +236,7 @@ void TestServer::answer(int connection) {
   } else {
     out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n\r\n" + response.body;
   }
-  send_all(connection, out);
+  stream.send_all(out);
 }
 
 }  // namespace tessaloom::updater::testing

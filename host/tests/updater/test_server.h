@@ -5,15 +5,21 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "test_certificate.h"
+
+struct ssl_ctx_st;
+
 namespace tessaloom::updater::testing {
 
-// A plain-HTTP server on 127.0.0.1 for the transfer tests: one thread per connection, one
-// request per connection.
+// An HTTPS server (plain HTTP without a certificate) on 127.0.0.1 for the transfer tests: one
+// thread per connection, one request per connection.
 class TestServer {
  public:
   struct Request {
@@ -30,23 +36,28 @@ class TestServer {
   };
   using Route = std::function<Response(const Request&)>;
 
-  TestServer();
+  explicit TestServer(std::optional<TestCertificate> tls = std::nullopt);
   ~TestServer();
   TestServer(const TestServer&) = delete;
   TestServer& operator=(const TestServer&) = delete;
 
   void route(const std::string& path, Route route);
   void route(const std::string& path, Response response);
-  std::string url(const std::string& path) const;
+  // "https://127.0.0.1:port/path" ("http" without a certificate).
+  std::string url(const std::string& path, const std::string& host = "127.0.0.1") const;
   std::vector<Request> requests() const;
 
-  // A URL on which nothing listens.
-  static std::string unreachable_url(const std::string& path);
+  // A URL of the same scheme on which nothing listens.
+  std::string unreachable_url(const std::string& path) const;
 
  private:
   void serve();
   void answer(int connection);
 
+  struct TlsDeleter {
+    void operator()(ssl_ctx_st* context) const;
+  };
+  std::unique_ptr<ssl_ctx_st, TlsDeleter> tls_;
   int listener_ = -1;
   std::uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};

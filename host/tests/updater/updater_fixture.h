@@ -7,19 +7,22 @@
 
 #include "bridge/resource_table.h"
 #include "test_archive.h"
+#include "test_certificate.h"
 #include "test_server.h"
 #include "test_signer.h"
 #include "updater/updater.h"
 
 namespace tessaloom::updater::testing {
 
-// A host at version 3.1.53 installed in a temporary directory, an update server and a signer.
+// A host at version 3.1.53 installed in a temporary directory, an HTTPS update server whose
+// certificate the updater is given, and a signer.
 namespace fs = std::filesystem;
 
 struct Fixture {
   TempDir dir;
   fs::path bundle = dir.path() / "Tessaloom";
-  TestServer server;
+  TestCertificate certificate = make_test_certificate();
+  TestServer server{certificate};
   TestSigner signer;
   bridge::ResourceTable resources;
   std::vector<std::uint8_t> archive =
@@ -37,6 +40,7 @@ struct Fixture {
         .pubkey = pubkey.empty() ? signer.pubkey_setting() : pubkey,
         .current_version = "3.1.53",
         .locate_executable = [this]() -> Result<fs::path> { return bundle / "tessaloom-host"; },
+        .trusted_certificates = {{"127.0.0.1", certificate.pem}},
     };
   }
   Updater updater(std::vector<std::string> endpoints, std::string pubkey = "") {
