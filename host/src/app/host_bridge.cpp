@@ -45,6 +45,7 @@ void add_updater(bridge::CommandTable& table, const config::HostConfig& config,
   options.pubkey = config.updater.pubkey;
   options.current_version = config.identity.version;
   options.locate_executable = std::move(locate_executable);
+  options.trusted_certificates = config.updater.trusted_certificates;
   updater::CommandServices services;
   services.updater = std::make_shared<updater::Updater>(std::move(options), resources);
   services.run_on_worker = runtime.executor();
