@@ -82,7 +82,7 @@ std::variant<std::unique_ptr<Host>, StartupFailure> Host::start(const HostParts&
 
   // The page bridge over the registered groups.
   auto bridge = HostBridge::create(host->config_, *host->shell_, host->plugins_.names(),
-                                   host->plugins_.page_scripts(), std::cerr);
+                                   host->plugins_.page_scripts(), std::cerr, host->resources_);
   if (!bridge) return running_failed(bridge.error());
   host->bridge_ = std::move(*bridge);
   return host;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/default_menu.h"
 #include "bridge/desktop_commands.h"
+#include "bridge/image_commands.h"
 #include "bridge/page_bridge.h"
 #include "bridge/query_commands.h"
 #include "bridge/window_commands.h"
@@ -35,7 +37,7 @@ HostBridge::~HostBridge() {
 Result<std::unique_ptr<HostBridge>> HostBridge::create(
     const config::HostConfig& config, platform::Shell& shell,
     const std::vector<std::string>& groups, std::vector<platform::UserScript> page_scripts,
-    std::ostream& errors) {
+    std::ostream& errors, bridge::ResourceTable& resources) {
   auto key = bridge::InvokeKey::generate();
   if (!key) return key.error();
   auto host = std::make_unique<HostBridge>(std::move(page_scripts));
@@ -61,6 +63,17 @@ Result<std::unique_ptr<HostBridge>> HostBridge::create(
   }
   if (has(groups, "path")) bridge::add_path_commands(table);
   if (has(groups, "window")) bridge::add_window_queries(table, shell);
+  // Page-held images and menus.
+  if (has(groups, "image")) bridge::add_image_commands(table, resources);
+  if (has(groups, "menu")) {
+    bridge::add_menu_commands(table, {shell,
+                                      resources,
+                                      {config.identity.product_name, config.identity.version},
+                                      default_menu(config.identity),
+                                      [self](const bridge::MenuItemActivated& item) {
+                                        if (self->menu_activated_) self->menu_activated_(item);
+                                      }});
+  }
 
   host->runtime_ = std::make_unique<bridge::Runtime>();
   const acl::PermissionSet& permissions =
