@@ -1,6 +1,9 @@
 #include "bridge/image_codec.h"
 
+#include <fcntl.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -145,11 +148,23 @@ Result<Image> decode_image_file(const std::string& path) {
   struct FileClose {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
+  const auto cannot_open = [&path](int error) {
     return fail("cannot open the image file " + path + ": " +
-                std::error_code(errno, std::generic_category()).message());
+                std::error_code(error, std::generic_category()).message());
+  };
+  // Without blocking, and only regular files: a FIFO or a device would hold a worker forever.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return cannot_open(errno);
+  std::unique_ptr<std::FILE, FileClose> file(::fdopen(descriptor, "rb"));
+  if (!file) {
+    const int error = errno;
+    ::close(descriptor);
+    return cannot_open(error);
   }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return cannot_open(errno);
+  if (!S_ISREG(status.st_mode)) return fail("cannot open the image file " + path + ": not a file");
+
   auto image = decode_image([&](std::uint8_t* buffer, std::size_t capacity) -> Result<std::size_t> {
     const std::size_t count = std::fread(buffer, 1, capacity, file.get());
     if (count == 0 && std::ferror(file.get())) {

@@ -114,6 +114,8 @@ TEST(ImageCommands, RefusesBadDimensionsBytesAndRids) {
       {"from_path",
        {{"path", file}},
        "cannot open the image file " + file + ": No such file or directory"},
+      // A device never ends: only regular files are read.
+      {"from_path", {{"path", "/dev/zero"}}, "cannot open the image file /dev/zero: not a file"},
       {"size", {{"rid", 99}}, "resource id 99 is invalid"},
       {"rgba", {{"rid", 0}}, "resource id 0 is invalid"},
   };
