@@ -28,6 +28,8 @@ void GtkHostWindow::popup(const std::vector<MenuItem>& items, std::optional<Posi
   gtk_widget_show_all(menu);
   GdkWindow* surface = gtk_widget_get_window(window_);
   if (!surface) return;  // not shown yet: nothing to anchor the menu to
+  GdkDevice* pointer =
+      gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(surface)));
   GdkRectangle rect{0, 0, 1, 1};
   if (at) {
     // Page coordinates are relative to the webview, below the menu bar.
@@ -36,12 +38,19 @@ void GtkHostWindow::popup(const std::vector<MenuItem>& items, std::optional<Posi
     rect.x = x;
     rect.y = y;
   } else {
-    GdkDevice* pointer =
-        gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(surface)));
     gdk_window_get_device_position(surface, pointer, &rect.x, &rect.y, nullptr);
   }
+  // The page asked from a script, long after its own click: GTK needs an event to take the
+  // pointer grab from, so the menu gets a press of its own.
+  std::unique_ptr<GdkEvent, Releaser<gdk_event_free>> trigger(gdk_event_new(GDK_BUTTON_PRESS));
+  trigger->button.window = GDK_WINDOW(g_object_ref(surface));
+  trigger->button.time = gtk_get_current_event_time();
+  trigger->button.x = rect.x;
+  trigger->button.y = rect.y;
+  trigger->button.button = 3;
+  gdk_event_set_device(trigger.get(), pointer);
   gtk_menu_popup_at_rect(GTK_MENU(menu), surface, &rect, GDK_GRAVITY_NORTH_WEST,
-                         GDK_GRAVITY_NORTH_WEST, nullptr);
+                         GDK_GRAVITY_NORTH_WEST, trigger.get());
 }
 
 bool GtkHostWindow::activate_menu_path(const std::vector<std::string>& path) {

@@ -132,6 +132,14 @@ TEST_F(MenuWindowTest, PageMenuInTheWindowBarReportsActivationsAndFlipsChecks) {
     return platform::gtk::activate_menu_item_for_testing(*shell_, "main", {"Tools", "Wave"});
   }));
   ASSERT_TRUE(spin_until([&] { return activations_.size() == 3; }));
+
+  // A context menu over the page, at a point and at the pointer.
+  for (const json& at : {json{{"x", 10}, {"y", 20}}, json(nullptr)}) {
+    EXPECT_EQ(
+        invoke(page(), "plugin:menu|popup",
+               {{"rid", tools["value"][0]}, {"kind", "Submenu"}, {"window", "main"}, {"at", at}}),
+        (json{{"value", nullptr}}));
+  }
 }
 
 }  // namespace
