@@ -15,7 +15,7 @@ APT_PACKAGES=(
   libwebkit2gtk-4.1-dev libgtk-3-dev
   libgtest-dev libgmock-dev
   libbrotli-dev libsodium-dev libcurl4-openssl-dev libarchive-dev nlohmann-json3-dev libasio-dev
-  liburiparser-dev libssl-dev minisign
+  liburiparser-dev libssl-dev minisign libgdk-pixbuf-2.0-dev openbox
   python3 chromium xvfb xauth dbus fonts-noto-color-emoji
 )
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/default_menu.h"
 #include "bridge/arguments.h"
 #include "bridge/desktop_commands.h"
 #include "bridge/event_commands.h"
+#include "bridge/image_commands.h"
 #include "bridge/page_bridge.h"
 #include "bridge/query_commands.h"
 #include "bridge/window_commands.h"
@@ -114,6 +116,17 @@ Result<std::unique_ptr<HostBridge>> HostBridge::create(
   if (has(groups, "updater")) {
     add_updater(table, config, resources, std::move(locate_executable), *host->runtime_);
   }
+  // Page-held images and menus.
+  if (has(groups, "image")) bridge::add_image_commands(table, resources);
+  if (has(groups, "menu")) {
+    bridge::add_menu_commands(table, {shell,
+                                      resources,
+                                      {config.identity.product_name, config.identity.version},
+                                      default_menu(config.identity),
+                                      [self](const bridge::MenuItemActivated& item) {
+                                        self->menu_item_activated(item);
+                                      }});
+  }
 
   const acl::PermissionSet& permissions =
       config.permission_set ? *config.permission_set : host->no_permissions_;
@@ -121,6 +134,11 @@ Result<std::unique_ptr<HostBridge>> HostBridge::create(
       std::make_unique<bridge::Bridge>(std::move(*key), permissions, std::move(table), errors,
                                        host->runtime_->executor(), host->messenger_);
   return host;
+}
+
+void HostBridge::menu_item_activated(const bridge::MenuItemActivated& item) {
+  if (item.handler) item.handler->send(item.id);
+  events_.emit("menu-event", item.id);
 }
 
 platform::WebviewContent HostBridge::webview_content(const std::string& window_label,

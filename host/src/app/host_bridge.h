@@ -11,6 +11,7 @@
 #include "app/webview_messenger.h"
 #include "bridge/bridge.h"
 #include "bridge/event_hub.h"
+#include "bridge/menu_commands.h"
 #include "bridge/resource_table.h"
 #include "bridge/runtime.h"
 #include "config/host_config.h"
@@ -41,6 +42,10 @@ class HostBridge {
   bridge::Bridge& bridge() { return *bridge_; }
   // The pages' event system; the host raises its own events here too.
   bridge::EventHub& events() { return events_; }
+
+  // A page-built menu item was chosen (main thread): the handler of the page that built it
+  // hears the item's id, and so does every "menu-event" listener.
+  void menu_item_activated(const bridge::MenuItemActivated& item);
 
  private:
   acl::PermissionSet no_permissions_;  // when no set is compiled in, nothing is admitted

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,11 +29,19 @@ enum class MenuAction {
   ToggleFullScreen,
   Minimize,
   Zoom,
+  Submenu,  // a titled item opening `MenuItem::items`
 };
 
 struct AboutInfo {
   std::string name;
   std::string version;
+};
+
+// RGBA pixels, straight alpha, rows top to bottom.
+struct MenuIcon {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
 };
 
 struct MenuItem {
@@ -41,6 +50,11 @@ struct MenuItem {
   std::string id;                  // for Custom items
   std::optional<AboutInfo> about;  // for About
   bool enabled = true;
+  bool checkable = false;  // Custom items with a check mark
+  bool checked = false;
+  std::string accelerator;  // empty, or a text parse_accelerator accepts
+  std::optional<MenuIcon> icon;
+  std::vector<MenuItem> items;  // for Submenu
 
   static MenuItem separator() {
     MenuItem item;

@@ -120,6 +120,17 @@ class Shell {
 
   // Launching and notifications; callable from any thread.
   virtual Desktop& desktop() = 0;
+
+  // --- Page-built menus (main thread) ---
+  // Gives the window `label` its own menu bar; nullopt returns it to the application's bar
+  // (set_menu_bar, which changes every window without a bar of its own). False when there
+  // is no such window.
+  virtual bool set_window_menu_bar(std::string_view label, std::optional<MenuBar> menu) = 0;
+  // Shows `items` as a context menu over the window's page, at `at` (logical pixels from the
+  // page's top left) or at the pointer. False when there is no such window.
+  virtual bool popup_menu(std::string_view label, std::vector<MenuItem> items,
+                          std::optional<Position> at) = 0;
+  // --- end of page-built menus ---
 };
 
 // A PEM certificate trusted for exactly one host name (development TLS).

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bridge/bridge.h"
 #include "bridge/desktop_commands.h"
@@ -86,6 +89,30 @@ struct Fixture {
   json envelope(const std::string& command, const json& args = json::object()) const {
     return {{"command", command}, {"args", args}, {"invokeKey", bridge->key().text()}};
   }
+};
+
+// What the host sent to which webview's callback.
+struct Recorded {
+  std::string webview;
+  CallbackId callback;
+  json payload;
+  bool operator==(const Recorded&) const = default;
+};
+
+class RecordingMessenger final : public PageMessenger {
+ public:
+  void deliver(const std::string& webview, CallbackId callback, json payload) override {
+    std::lock_guard lock(mutex_);
+    sent_.push_back({webview, callback, std::move(payload)});
+  }
+  std::vector<Recorded> take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(sent_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<Recorded> sent_;
 };
 
 inline void expect_resolved(const Answer& answer, const json& value, const std::string& what) {

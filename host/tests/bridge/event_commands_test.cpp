@@ -3,38 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 #include "bridge_fixture.h"
 
 namespace tessaloom::bridge {
 namespace {
 
 using namespace test_support;
-
-// What the host sent to which webview's callback.
-struct Recorded {
-  std::string webview;
-  CallbackId callback;
-  json payload;
-  bool operator==(const Recorded&) const = default;
-};
-
-class RecordingMessenger final : public PageMessenger {
- public:
-  void deliver(const std::string& webview, CallbackId callback, json payload) override {
-    std::lock_guard lock(mutex_);
-    sent_.push_back({webview, callback, std::move(payload)});
-  }
-  std::vector<Recorded> take() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(sent_, {});
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<Recorded> sent_;
-};
 
 struct EventFixture : Fixture {
   EventHub hub;

@@ -70,6 +70,13 @@ class GtkHostWindow final : public Window {
   void perform(const MenuItem& item);
   void iconify();
 
+  // Page-built menus (gtk_window_menu.cpp).
+  void show_menu_bar(const MenuBar& bar);
+  bool has_own_menu_bar() const { return own_menu_bar_; }
+  void set_own_menu_bar(bool own) { own_menu_bar_ = own; }
+  void popup(const std::vector<MenuItem>& items, std::optional<Position> at);
+  bool activate_menu_path(const std::vector<std::string>& path);
+
  private:
   static void on_destroy(GtkWidget* widget, gpointer self);
   static gboolean on_window_state(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
@@ -86,6 +93,17 @@ class GtkHostWindow final : public Window {
   GObjectPtr<GtkAccelGroup> accelerators_;
   GtkHostWebview webview_;
   bool fullscreen_ = false;
+  // Page-built menus.
+  GtkWidget* box_ = nullptr;       // holds the bar and the webview
+  GtkWidget* menu_bar_ = nullptr;  // owned by box_
+  struct DestroyWidget {
+    void operator()(GtkWidget* widget) const {
+      gtk_widget_destroy(widget);
+      g_object_unref(widget);
+    }
+  };
+  std::unique_ptr<GtkWidget, DestroyWidget> popup_;  // the last context menu
+  bool own_menu_bar_ = false;
 };
 
 class GtkShell final : public Shell {
@@ -94,7 +112,7 @@ class GtkShell final : public Shell {
   ~GtkShell() override;
 
   void register_uri_scheme(const std::string& scheme, SchemeHandler handler) override;
-  void set_menu_bar(MenuBar menu) override { menu_bar_ = std::move(menu); }
+  void set_menu_bar(MenuBar menu) override;
   void set_menu_handler(MenuHandler handler) override { menu_handler_ = std::move(handler); }
   Result<void> run(ReadyHandler on_ready) override;
   void quit() override;
@@ -103,6 +121,11 @@ class GtkShell final : public Shell {
   Window* find_window(std::string_view label) override;
   std::vector<std::string> window_labels() const override;
   Desktop& desktop() override { return desktop_; }
+  // Page-built menus (gtk_window_menu.cpp).
+  bool set_window_menu_bar(std::string_view label, std::optional<MenuBar> menu) override;
+  bool popup_menu(std::string_view label, std::vector<MenuItem> items,
+                  std::optional<Position> at) override;
+  GtkHostWindow* host_window_for_menus(std::string_view label) { return host_window(label); }
 
   // For the windows: menu activations, application-wide actions and closing.
   void activate_menu_item(const std::string& window_label, const MenuItem& item);

@@ -40,12 +40,9 @@ GtkHostWindow::GtkHostWindow(GtkShell& shell, WindowSetup setup, const WebviewCo
       accelerators_(adopt(gtk_accel_group_new())),
       webview_(setup_.webview_label, setup_.label, context, content, setup_) {
   gtk_window_add_accel_group(GTK_WINDOW(window_), accelerators_.get());
-  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-  const std::string label = setup_.label;
-  GtkWidget* menu_bar = build_menu_bar(
-      menu, accelerators_.get(),
-      [&shell = shell_, label](const MenuItem& item) { shell.activate_menu_item(label, item); });
-  gtk_box_pack_start(GTK_BOX(box), menu_bar, FALSE, FALSE, 0);
+  GtkWidget* box = box_ = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  show_menu_bar(menu);
+  GtkWidget* menu_bar = menu_bar_;
   gtk_box_pack_start(GTK_BOX(box), webview_.widget(), TRUE, TRUE, 0);
   gtk_container_add(GTK_CONTAINER(window_), box);
   gtk_widget_show_all(box);

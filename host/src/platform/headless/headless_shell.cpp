@@ -194,29 +194,77 @@ void HeadlessShell::remove_window(const std::string& label) {
   // the caller; let the event loop do it, as a real shell does.
   post([this, label] {
     std::erase_if(windows_, [&](const auto& window) { return window->label() == label; });
+    window_menu_bars_.erase(label);
     if (focused_ == label) focused_.reset();
     if (windows_.empty() && running_) quit();
   });
 }
 
+namespace {
+
+const MenuItem* find_enabled(const std::vector<MenuItem>& items, const std::string& text) {
+  for (const auto& item : items) {
+    if (item.action == MenuAction::Submenu) {
+      if (const MenuItem* found = find_enabled(item.items, text)) return found;
+      continue;
+    }
+    if (item.text == text && item.enabled && item.action != MenuAction::Separator) return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool HeadlessShell::activate_menu_item(const std::string& menu, const std::string& text) {
-  if (!menu_bar_) return false;
-  for (const auto& each : menu_bar_->menus) {
+  return menu_bar_ && activate_in(*menu_bar_, focused_.value_or(""), menu, text);
+}
+
+bool HeadlessShell::activate_window_menu_item(const std::string& label, const std::string& menu,
+                                              const std::string& text) {
+  const MenuBar* bar = window_menu_bar(label);
+  if (!bar && menu_bar_) bar = &*menu_bar_;
+  return bar && activate_in(*bar, label, menu, text);
+}
+
+bool HeadlessShell::activate_in(const MenuBar& bar, const std::string& window_label,
+                                const std::string& menu, const std::string& text) {
+  for (const auto& each : bar.menus) {
     if (each.title != menu) continue;
-    for (const auto& item : each.items) {
-      if (item.text != text || !item.enabled || item.action == MenuAction::Separator) continue;
-      post([this, item] { perform(item); });
+    if (const MenuItem* item = find_enabled(each.items, text)) {
+      post([this, item = *item, window_label] { perform(item, window_label); });
       return true;
     }
   }
   return false;
 }
 
-void HeadlessShell::perform(const MenuItem& item) {
+bool HeadlessShell::set_window_menu_bar(std::string_view label, std::optional<MenuBar> menu) {
+  if (!window(label)) return false;
+  if (menu) {
+    window_menu_bars_.insert_or_assign(std::string(label), std::move(*menu));
+  } else if (const auto found = window_menu_bars_.find(label); found != window_menu_bars_.end()) {
+    window_menu_bars_.erase(found);
+  }
+  return true;
+}
+
+bool HeadlessShell::popup_menu(std::string_view label, std::vector<MenuItem> items,
+                               std::optional<Position> at) {
+  if (!window(label)) return false;
+  popups_.push_back({std::string(label), std::move(items), at});
+  return true;
+}
+
+const MenuBar* HeadlessShell::window_menu_bar(std::string_view label) const {
+  const auto found = window_menu_bars_.find(label);
+  return found == window_menu_bars_.end() ? nullptr : &found->second;
+}
+
+void HeadlessShell::perform(const MenuItem& item, const std::string& window_label) {
   performed_.push_back(item.action);
   switch (item.action) {
     case MenuAction::Custom:
-      if (menu_handler_) menu_handler_(MenuEvent{item.id, focused_.value_or("")});
+      if (menu_handler_) menu_handler_(MenuEvent{item.id, window_label});
       break;
     case MenuAction::About:
       about_shown_ = item.about;

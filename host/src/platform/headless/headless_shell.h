@@ -120,6 +120,23 @@ class HeadlessShell final : public Shell {
   std::vector<std::string> window_labels() const override;
   RecordingDesktop& desktop() override { return desktop_; }
 
+  // --- Page-built menus ---
+  bool set_window_menu_bar(std::string_view label, std::optional<MenuBar> menu) override;
+  bool popup_menu(std::string_view label, std::vector<MenuItem> items,
+                  std::optional<Position> at) override;
+  struct Popup {
+    std::string window;
+    std::vector<MenuItem> items;
+    std::optional<Position> at;
+  };
+  const MenuBar* window_menu_bar(std::string_view label) const;
+  const std::vector<Popup>& popups() const { return popups_; }
+  // As activate_menu_item, in the bar of window `label` (its own, else the application's);
+  // items in submenus are found too.
+  bool activate_window_menu_item(const std::string& label, const std::string& menu,
+                                 const std::string& text);
+  // --- end of page-built menus ---
+
   // What a test inspects or drives.
   const ShellOptions& options() const { return options_; }
   const std::optional<MenuBar>& menu_bar() const { return menu_bar_; }
@@ -142,7 +159,9 @@ class HeadlessShell final : public Shell {
   friend class HeadlessWindow;
   void remove_window(const std::string& label);
   void set_focused(const std::string& label) { focused_ = label; }
-  void perform(const MenuItem& item);
+  void perform(const MenuItem& item, const std::string& window_label);
+  bool activate_in(const MenuBar& bar, const std::string& window_label, const std::string& menu,
+                   const std::string& text);
   std::optional<std::function<void()>> next_task(bool wait);
 
   ShellOptions options_;
@@ -152,6 +171,8 @@ class HeadlessShell final : public Shell {
   MenuHandler menu_handler_;
   std::optional<AboutInfo> about_shown_;
   std::vector<MenuAction> performed_;
+  std::map<std::string, MenuBar, std::less<>> window_menu_bars_;
+  std::vector<Popup> popups_;
   std::vector<std::unique_ptr<HeadlessWindow>> windows_;
   std::optional<std::string> focused_;
   bool running_ = false;
