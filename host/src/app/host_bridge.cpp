@@ -5,8 +5,10 @@
 #include "bridge/desktop_commands.h"
 #include "bridge/page_bridge.h"
 #include "bridge/query_commands.h"
+#include "bridge/webview_queries.h"
 #include "bridge/window_commands.h"
 #include "bridge/window_options.h"
+#include "bridge/window_queries.h"
 
 namespace tessaloom::app {
 namespace {
@@ -61,6 +63,7 @@ Result<std::unique_ptr<HostBridge>> HostBridge::create(
   }
   if (has(groups, "path")) bridge::add_path_commands(table);
   if (has(groups, "window")) bridge::add_window_queries(table, shell);
+  if (has(groups, "webview")) bridge::add_webview_queries(table, shell);
 
   host->runtime_ = std::make_unique<bridge::Runtime>();
   const acl::PermissionSet& permissions =
