@@ -15,21 +15,14 @@
 #include <sstream>
 
 #include "../../app/child_process.h"
-#include "acl/permission_set.h"
-#include "app/host.h"
-#include "app/services.h"
 #include "bridge/page_bridge.h"
 #include "notification_server.h"
-#include "platform/gtk/gtk_shell.h"
+#include "window_harness.h"
 
 namespace tessaloom::bridge::window_test {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
-using Clock = std::chrono::steady_clock;
-
-constexpr auto kTimeout = std::chrono::seconds(60);
 
 constexpr const char* kIndexPage = R"html(<!doctype html>
 <html><head><title>Bridge test</title><script>
@@ -60,74 +53,9 @@ constexpr const char* kFramePage = R"html(<!doctype html><script>
     .then((value) => report({ value }), (error) => report({ error }));
 </script>)html";
 
-platform::SchemeResponse page(const char* html) {
-  const std::string text(html);
-  return {200, {{"Content-Type", "text/html; charset=utf-8"}}, {text.begin(), text.end()}};
-}
-
-platform::SchemeHandler pages(std::map<std::string, const char*> by_path) {
-  return [by_path](const platform::SchemeRequest& request) {
-    const auto path_at = request.url.find('/', request.url.find("://") + 3);
-    const std::string path = path_at == std::string::npos ? "/" : request.url.substr(path_at);
-    const auto found = by_path.find(path);
-    if (found == by_path.end()) return platform::SchemeResponse{404, {}, {}};
-    return page(found->second);
-  };
-}
-
 std::string read_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the default main context (GTK, WebKit, the posted tasks) until `done` or the time-out.
-template <class Done>
-bool spin_until(Done done, std::chrono::milliseconds timeout = kTimeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    if (!g_main_context_pending(nullptr)) g_usleep(2000);
-  }
-  return true;
-}
-
-void spin_for(std::chrono::milliseconds time) {
-  spin_until([] { return false; }, time);
-}
-
-// The script's value, or {"error": message}.
-json evaluate(platform::Webview& webview, const std::string& source,
-              const std::string& world = "") {
-  std::optional<json> value;
-  webview.evaluate_script(source, world, [&value](Result<std::string> result) {
-    value = result ? json::parse(result.value()) : json{{"error", result.error().message}};
-  });
-  if (!spin_until([&] { return value.has_value(); })) return json{{"error", "timed out"}};
-  return *value;
-}
-
-// Awaits the promise `expression` in the page: {"value": ...} or {"error": rejection}.
-json settle(platform::Webview& webview, const std::string& expression,
-            const std::string& world = "") {
-  static int next = 0;
-  const std::string slot = "window.__settled" + std::to_string(++next);
-  evaluate(webview,
-           "Promise.resolve().then(() => " + expression + ").then((value) => { " + slot +
-               " = { value: value === undefined ? null : value }; }, (error) => { " + slot +
-               " = { error: error instanceof Error ? error.message : error }; }); true",
-           world);
-  json result;
-  spin_until([&] {
-    result = evaluate(webview, slot + " ?? null", world);
-    return !result.is_null();
-  });
-  return result.is_null() ? json{{"error", "never settled"}} : result;
-}
-
-json invoke(platform::Webview& webview, const std::string& command, const json& args = {}) {
-  return settle(webview, "window.__HOST_INTERNALS__.invoke(" + json(command).dump() + ", " +
-                             (args.is_null() ? "{}" : args.dump()) + ")");
 }
 
 // Captures standard error (the host writes its bridge lines there) while it lives.
@@ -148,9 +76,7 @@ class BridgeWindowTest : public ::testing::Test {
     home_ = fs::temp_directory_path() / ("tessaloom-bridge-window-" + std::to_string(getpid()));
     fs::remove_all(home_);
     fs::create_directories(home_ / "bin");
-    setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    use_private_data_dirs(home_);
     // A fake default handler that writes each launch, one tab-separated argv per line.
     launches_ = home_ / "launches.txt";
     const fs::path opener = home_ / "bin" / "xdg-open";
@@ -169,26 +95,7 @@ class BridgeWindowTest : public ::testing::Test {
     notifications_ = std::make_unique<NotificationServer>(*address);
     ASSERT_TRUE(notifications_->owns_name());
 
-    static const acl::PermissionSet permissions = [] {
-      auto built = acl::build_permission_set(
-          {"https://app.workspace.example", "workspace.example", "https://localhost:3000"});
-      return built ? std::move(built).value() : acl::PermissionSet{};
-    }();
-    app::HostParts parts;
-    parts.build_settings = [] {
-      config::BuildSettings settings;
-      settings.service_origin = "https://app.workspace.example";
-      settings.registrable_domain = "workspace.example";
-      settings.dev_origin = "https://localhost:3000";
-      return settings;
-    };
-    parts.tables = {nullptr, &permissions};
-    parts.make_shell = platform::gtk::make_shell;
-    parts.services = app::native_services;
-    parts.app_scheme = [](const config::HostConfig&) {
-      return pages({{"/index.html", kIndexPage}});
-    };
-    auto started = app::Host::start(parts);
+    auto started = start_host(pages({{"/index.html", kIndexPage}}));
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<app::Host>>(started))
         << app::failure_line(std::get<app::StartupFailure>(started));
     host_ = std::move(std::get<std::unique_ptr<app::Host>>(started));
@@ -204,24 +111,8 @@ class BridgeWindowTest : public ::testing::Test {
     fs::remove_all(home_);
   }
 
-  // A window as the host makes them (bridge and page scripts), once its page has loaded.
   static platform::Window* open_window(const std::string& label, const std::string& url) {
-    platform::WindowSetup setup;
-    setup.label = label;
-    setup.title = label;
-    setup.url = url;
-    auto created = host_->shell().create_window(setup, host_->webview_content(setup));
-    if (!created) return nullptr;
-    return wait_loaded(**created) ? *created : nullptr;
-  }
-
-  static bool wait_loaded(platform::Window& window) {
-    return spin_until([&] {
-      // The webview starts on about:blank, which is complete at once.
-      return evaluate(window.webview(),
-                      "location.href !== 'about:blank' && "
-                      "document.readyState === 'complete'") == true;
-    });
+    return window_test::open_window(*host_, label, url);
   }
 
   static std::vector<std::string> launches() {
