@@ -164,6 +164,16 @@ TEST_F(WindowQueriesWindowTest, CreateOpensABlankWindowThatSetFocusFocuses) {
   spin_until([] { return host_->shell().find_window("meeting-blank") == nullptr; });
 }
 
+// The inspector opens docked in the window, so the page's own height shows it.
+TEST_F(WindowQueriesWindowTest, ToggleDevtoolsOpensAndClosesTheInspector) {
+  const auto height = [] { return evaluate(main_->webview(), "innerHeight").get<int>(); };
+  const int before = height();
+  EXPECT_EQ(ask("plugin:webview|internal_toggle_devtools"), nullptr);
+  EXPECT_TRUE(spin_until([&] { return height() < before; }, std::chrono::seconds(10)));
+  EXPECT_EQ(ask("plugin:webview|internal_toggle_devtools"), nullptr);
+  EXPECT_TRUE(spin_until([&] { return height() == before; }, std::chrono::seconds(10)));
+}
+
 TEST_F(WindowQueriesWindowTest, PageInAnUnlistedWindowIsRefusedEveryQuery) {
   platform::Window* other = open_from_page("plugin:webview|create_webview_window",
                                            {{"label", "window-1"}, {"url", "/index.html"}});
