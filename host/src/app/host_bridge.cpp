@@ -9,8 +9,10 @@
 #include "bridge/image_commands.h"
 #include "bridge/page_bridge.h"
 #include "bridge/query_commands.h"
+#include "bridge/webview_queries.h"
 #include "bridge/window_commands.h"
 #include "bridge/window_options.h"
+#include "bridge/window_queries.h"
 #include "updater/bundle.h"
 #include "updater/commands.h"
 
@@ -127,6 +129,7 @@ Result<std::unique_ptr<HostBridge>> HostBridge::create(
                                         self->menu_item_activated(item);
                                       }});
   }
+  if (has(groups, "webview")) bridge::add_webview_queries(table, shell);
 
   const acl::PermissionSet& permissions =
       config.permission_set ? *config.permission_set : host->no_permissions_;

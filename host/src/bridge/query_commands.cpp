@@ -1,11 +1,9 @@
 #include "bridge/query_commands.h"
 
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "bridge/arguments.h"
-#include "bridge/window_commands.h"
 
 namespace tessaloom::bridge {
 namespace {
@@ -47,20 +45,6 @@ Handler on_paths(fs::path start) {
     }
     const auto normal = without_trailing_slash(joined.lexically_normal().string());
     reply.resolve(json(normal.empty() ? "." : normal).dump());
-  };
-}
-
-// A window query: runs `read` on the main thread with the window of `label`.
-Handler window_query(platform::Shell& shell, json (*read)(platform::Window&)) {
-  return [&shell, read](Call call, Reply reply) {
-    auto label = Arguments(call).text("label");
-    if (!label) return reply.reject(label.error().message);
-    auto pending = std::make_shared<Reply>(std::move(reply));
-    shell.post([&shell, pending, read, label = std::move(*label)] {
-      platform::Window* window = shell.find_window(label);
-      if (!window) return pending->reject(kWindowNotFound);
-      pending->resolve(read(*window).dump());
-    });
   };
 }
 
@@ -117,18 +101,6 @@ void add_path_commands(CommandTable& table, PathPlaces places) {
     }
     reply.resolve(json(without_trailing_slash(base->lexically_normal().string())).dump());
   });
-}
-
-void add_window_queries(CommandTable& table, platform::Shell& shell) {
-  table.add("window", "title",
-            window_query(shell, [](platform::Window& window) { return json(window.title()); }));
-  table.add("window", "inner_size", window_query(shell, [](platform::Window& window) {
-              const auto size = window.inner_size();
-              return json{{"width", size.width}, {"height", size.height}};
-            }));
-  table.add("window", "is_visible", window_query(shell, [](platform::Window& window) {
-              return json(window.is_visible());
-            }));
 }
 
 }  // namespace tessaloom::bridge

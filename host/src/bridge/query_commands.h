@@ -6,7 +6,6 @@
 
 #include "bridge/command_table.h"
 #include "platform/data_dirs.h"
-#include "platform/shell.h"
 
 namespace tessaloom::bridge {
 
@@ -32,8 +31,5 @@ void add_app_commands(CommandTable& table, AppIdentity identity);
 // no file system access), and resolve_directory {directory, path?} (user_directory's names
 // and "resource").
 void add_path_commands(CommandTable& table, PathPlaces places);
-// "window" queries by `label`: title, inner_size ({width, height}), is_visible. Answered on
-// the main thread.
-void add_window_queries(CommandTable& table, platform::Shell& shell);
 
 }  // namespace tessaloom::bridge

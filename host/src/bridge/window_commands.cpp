@@ -7,14 +7,33 @@
 #include "bridge/window_options.h"
 
 namespace tessaloom::bridge {
-namespace {
 
-// Runs `work` on the main thread with the reply. The event loop's tasks must be copyable,
-// so the reply travels in a shared pointer; a task dropped unrun (the loop ended) rejects.
 void on_main_thread(platform::Shell& shell, Reply reply,
                     std::function<void(platform::Shell&, Reply&)> work) {
   auto pending = std::make_shared<Reply>(std::move(reply));
   shell.post([&shell, pending, work = std::move(work)] { work(shell, *pending); });
+}
+
+namespace {
+
+using ContentFor = std::function<platform::WebviewContent(const platform::WindowSetup&)>;
+
+// Creates the window of the `options` argument, with its webview, over `defaults`. Labels
+// are checked again where the window is made: another call may have taken the label in
+// between.
+Handler create_window(platform::Shell& shell, ContentFor content, platform::WindowSetup defaults) {
+  return [&shell, content = std::move(content), defaults = std::move(defaults)](Call call,
+                                                                                Reply reply) {
+    auto setup = read_window_options(Arguments(call), defaults);
+    if (!setup) return reply.reject(setup.error().message);
+    on_main_thread(shell, std::move(reply),
+                   [setup = std::move(*setup), content](platform::Shell& shell, Reply& reply) {
+                     auto created = shell.create_window(
+                         setup, content ? content(setup) : platform::WebviewContent{});
+                     if (!created) return reply.reject(created.error().message);
+                     reply.resolve("null");
+                   });
+  };
 }
 
 // "show" and "set_focus": one window by its label.
@@ -40,21 +59,13 @@ void add_window_commands(CommandTable& table, WindowServices services) {
   table.add_group("webview");
 
   table.add("webview", "create_webview_window",
-            [&shell, content = std::move(services.webview_content),
-             defaults = std::move(services.defaults)](Call call, Reply reply) {
-              auto setup = read_window_options(Arguments(call), defaults);
-              if (!setup) return reply.reject(setup.error().message);
-              // Labels are checked again where the window is made: another call may have
-              // taken the label in between.
-              on_main_thread(
-                  shell, std::move(reply),
-                  [setup = std::move(*setup), content](platform::Shell& shell, Reply& reply) {
-                    auto created = shell.create_window(
-                        setup, content ? content(setup) : platform::WebviewContent{});
-                    if (!created) return reply.reject(created.error().message);
-                    reply.resolve("null");
-                  });
-            });
+            create_window(shell, services.webview_content, services.defaults));
+  // Every window of this shell has a webview filling it: a plain window is one whose webview
+  // shows an empty page until the page that made it navigates it.
+  platform::WindowSetup blank = services.defaults;
+  blank.url = kBlankPage;
+  table.add("window", "create",
+            create_window(shell, std::move(services.webview_content), std::move(blank)));
 
   table.add("window", "get_all_windows", [&shell](Call, Reply reply) {
     on_main_thread(shell, std::move(reply), [](platform::Shell& shell, Reply& reply) {

@@ -27,6 +27,41 @@ struct Size {
 struct Position {
   int x = 0;
   int y = 0;
+  bool operator==(const Position&) const = default;
+};
+
+// Geometry below is in logical pixels (the toolkit's own unit); physical pixels are logical
+// pixels times the scale factor of the window or monitor they belong to.
+struct Rect {
+  Position position;
+  Size size;
+  bool operator==(const Rect&) const = default;
+};
+
+struct Monitor {
+  std::optional<std::string> name;  // none: the system gives the monitor no name
+  Rect bounds;                      // on the virtual screen
+  Rect work_area;                   // bounds less panels and docks
+  double scale_factor = 1;
+  bool primary = false;
+};
+
+enum class Theme { Light, Dark };
+
+// What a window is at the moment. Where the toolkit keeps no state (maximizable,
+// minimizable on some backends), the window's settings answer.
+struct WindowState {
+  bool maximized = false;
+  bool minimized = false;
+  bool fullscreen = false;
+  bool focused = false;
+  bool decorated = true;
+  bool resizable = true;
+  bool maximizable = true;
+  bool minimizable = true;
+  bool closable = true;
+  bool enabled = true;
+  bool always_on_top = false;
 };
 
 struct WindowSetup {
@@ -76,6 +111,8 @@ class Webview {
   virtual void evaluate_script(const std::string& source, const std::string& world,
                                ScriptResultHandler done) = 0;
   virtual void set_load_observer(LoadObserver observer) = 0;
+  // Opens the engine's developer tools for this webview, or closes them when open.
+  virtual void toggle_devtools() = 0;
 };
 
 class Window {
@@ -85,10 +122,21 @@ class Window {
   // Scheme, host and port of the URL the window was created with.
   virtual const std::string& origin() const = 0;
   virtual std::string title() const = 0;
+  // The page's area (below the window's menu bar) and the whole window with its frame, in
+  // logical pixels; positions are on the virtual screen.
   virtual Size inner_size() const = 0;
+  virtual Position inner_position() const = 0;
+  virtual Rect outer_bounds() const = 0;
+  virtual double scale_factor() const = 0;
+  // The toolkit's light or dark preference; none when it cannot tell.
+  virtual std::optional<Theme> theme() const = 0;
+  virtual WindowState state() const = 0;
   virtual bool is_visible() const = 0;
   virtual void show() = 0;
   virtual void focus() = 0;
+  // Maximizes the window, or restores it when maximized; nothing for a window made not
+  // maximizable.
+  virtual void toggle_maximize() = 0;
   virtual void close() = 0;
   virtual Webview& webview() = 0;
 };
@@ -131,6 +179,11 @@ class Shell {
   virtual bool popup_menu(std::string_view label, std::vector<MenuItem> items,
                           std::optional<Position> at) = 0;
   // --- end of page-built menus ---
+
+  // Screens and the pointer, in logical pixels of the virtual screen.
+  virtual std::vector<Monitor> monitors() const = 0;
+  // None when the system has no pointer.
+  virtual std::optional<Position> cursor_position() const = 0;
 };
 
 // A PEM certificate trusted for exactly one host name (development TLS).

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/window_queries.h"
 #include "bridge_fixture.h"
 
 namespace tessaloom::bridge {

@@ -31,6 +31,7 @@ class GtkHostWebview final : public Webview {
   void evaluate_script(const std::string& source, const std::string& world,
                        ScriptResultHandler done) override;
   void set_load_observer(LoadObserver observer) override { observer_ = std::move(observer); }
+  void toggle_devtools() override;
 
   GtkWidget* widget() const { return GTK_WIDGET(view_); }
   WebKitWebView* view() const { return view_; }
@@ -40,12 +41,15 @@ class GtkHostWebview final : public Webview {
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
   static gboolean on_load_failed(WebKitWebView* view, WebKitLoadEvent event, const char* uri,
                                  GError* error, gpointer self);
+  static void on_inspector_closed(WebKitWebInspector* inspector, gpointer self);
 
   std::string label_;
   std::shared_ptr<MessageOrigin> message_origin_;
   ContentManager content_;
   WebKitWebView* view_;  // owned by the window's widget tree
   LoadObserver observer_;
+  bool devtools_enabled_ = false;  // developer extras are switched on at the first toggle
+  bool devtools_open_ = false;
 };
 
 class GtkHostWindow final : public Window {
@@ -58,9 +62,15 @@ class GtkHostWindow final : public Window {
   const std::string& origin() const override { return origin_; }
   std::string title() const override;
   Size inner_size() const override;
+  Position inner_position() const override;
+  Rect outer_bounds() const override;
+  double scale_factor() const override;
+  std::optional<Theme> theme() const override;
+  WindowState state() const override;
   bool is_visible() const override;
   void show() override;
   void focus() override;
+  void toggle_maximize() override;
   void close() override;
   Webview& webview() override { return webview_; }
 
@@ -126,6 +136,8 @@ class GtkShell final : public Shell {
   bool popup_menu(std::string_view label, std::vector<MenuItem> items,
                   std::optional<Position> at) override;
   GtkHostWindow* host_window_for_menus(std::string_view label) { return host_window(label); }
+  std::vector<Monitor> monitors() const override;
+  std::optional<Position> cursor_position() const override;
 
   // For the windows: menu activations, application-wide actions and closing.
   void activate_menu_item(const std::string& window_label, const MenuItem& item);

@@ -49,6 +49,9 @@ GtkHostWebview::~GtkHostWebview() { forget_view(); }
 void GtkHostWebview::forget_view() {
   if (!view_) return;
   g_signal_handlers_disconnect_by_data(view_, this);
+  if (devtools_enabled_) {
+    g_signal_handlers_disconnect_by_data(webkit_web_view_get_inspector(view_), this);
+  }
   message_origin_->view = nullptr;
   view_ = nullptr;
 }
@@ -72,6 +75,29 @@ void GtkHostWebview::evaluate_script(const std::string& source, const std::strin
   webkit_web_view_evaluate_javascript(view_, source.c_str(), static_cast<gssize>(source.size()),
                                       world.empty() ? nullptr : world.c_str(), nullptr, nullptr,
                                       finish_evaluation, owned.release());
+}
+
+// Developer extras stay off (no "Inspect Element" in the context menu) until a page asks for
+// the developer tools.
+void GtkHostWebview::toggle_devtools() {
+  if (!view_) return;
+  WebKitWebInspector* inspector = webkit_web_view_get_inspector(view_);
+  if (!devtools_enabled_) {
+    webkit_settings_set_enable_developer_extras(webkit_web_view_get_settings(view_), TRUE);
+    g_signal_connect(inspector, "closed", G_CALLBACK(on_inspector_closed), this);
+    devtools_enabled_ = true;
+  }
+  if (devtools_open_) {
+    webkit_web_inspector_close(inspector);
+    devtools_open_ = false;
+  } else {
+    webkit_web_inspector_show(inspector);
+    devtools_open_ = true;
+  }
+}
+
+void GtkHostWebview::on_inspector_closed(WebKitWebInspector*, gpointer self) {
+  static_cast<GtkHostWebview*>(self)->devtools_open_ = false;
 }
 
 void GtkHostWebview::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {

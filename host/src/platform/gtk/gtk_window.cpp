@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 
 #include "platform/gtk/gtk_host.h"
 #include "platform/gtk/menu_bar.h"
@@ -27,6 +28,26 @@ const char* editing_command(MenuAction action) {
     default:
       return nullptr;
   }
+}
+
+// Dark when the application asks for the dark variant or the theme is a dark one
+// ("Adwaita-dark", or "Adwaita:dark" given through GTK_THEME, which overrides the setting).
+std::optional<Theme> theme_of(GtkSettings* settings) {
+  if (!settings) return std::nullopt;
+  gboolean prefer_dark = FALSE;
+  char* raw_name = nullptr;
+  g_object_get(settings, "gtk-application-prefer-dark-theme", &prefer_dark, "gtk-theme-name",
+               &raw_name, nullptr);
+  GCharPtr setting_name(raw_name);
+  if (prefer_dark) return Theme::Dark;
+  const char* forced = g_getenv("GTK_THEME");
+  const std::string_view name = forced && *forced ? forced : setting_name ? setting_name.get() : "";
+  if (name.empty()) return std::nullopt;
+  GCharPtr lower(g_ascii_strdown(name.data(), static_cast<gssize>(name.size())));
+  const std::string_view folded(lower.get());
+  const bool dark = folded.ends_with("-dark") || folded.ends_with(":dark") ||
+                    folded.find("-dark-") != std::string_view::npos;
+  return dark ? Theme::Dark : Theme::Light;
 }
 
 }  // namespace
@@ -100,6 +121,76 @@ Size GtkHostWindow::inner_size() const {
   GtkWidget* view = webview_.widget();
   if (!view || !gtk_widget_get_realized(view)) return setup_.inner_size;
   return {gtk_widget_get_allocated_width(view), gtk_widget_get_allocated_height(view)};
+}
+
+Position GtkHostWindow::inner_position() const {
+  GtkWidget* view = webview_.widget();
+  GdkWindow* toplevel = window_ ? gtk_widget_get_window(window_) : nullptr;
+  if (!view || !toplevel || !gtk_widget_get_realized(view)) return outer_bounds().position;
+  Position origin;
+  gdk_window_get_origin(toplevel, &origin.x, &origin.y);
+  int x = 0;
+  int y = 0;
+  gtk_widget_translate_coordinates(view, window_, 0, 0, &x, &y);
+  return {origin.x + x, origin.y + y};
+}
+
+Rect GtkHostWindow::outer_bounds() const {
+  if (!window_) return {setup_.position.value_or(Position{}), setup_.inner_size};
+  if (GdkWindow* toplevel = gtk_widget_get_window(window_)) {
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(toplevel, &frame);
+    return {{frame.x, frame.y}, {frame.width, frame.height}};
+  }
+  // Not realized yet: what the window will ask the system for.
+  Rect bounds;
+  gtk_window_get_position(GTK_WINDOW(window_), &bounds.position.x, &bounds.position.y);
+  gtk_window_get_size(GTK_WINDOW(window_), &bounds.size.width, &bounds.size.height);
+  return bounds;
+}
+
+double GtkHostWindow::scale_factor() const {
+  return window_ ? gtk_widget_get_scale_factor(window_) : 1;
+}
+
+std::optional<Theme> GtkHostWindow::theme() const {
+  return theme_of(window_ ? gtk_settings_get_for_screen(gtk_widget_get_screen(window_))
+                          : gtk_settings_get_default());
+}
+
+WindowState GtkHostWindow::state() const {
+  WindowState state;
+  // GTK 3 has no per-window switch for maximize and minimize buttons: the settings the
+  // window was made with answer.
+  state.maximizable = setup_.maximizable;
+  state.minimizable = setup_.minimizable;
+  if (!window_) return state;
+  GtkWindow* window = GTK_WINDOW(window_);
+  GdkWindow* toplevel = gtk_widget_get_window(window_);
+  const GdkWindowState flags =
+      toplevel ? gdk_window_get_state(toplevel) : static_cast<GdkWindowState>(0);
+  state.maximized = gtk_window_is_maximized(window);
+  state.minimized = (flags & GDK_WINDOW_STATE_ICONIFIED) != 0;
+  state.fullscreen = (flags & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+  state.focused = gtk_window_is_active(window);
+  state.decorated = gtk_window_get_decorated(window);
+  state.resizable = gtk_window_get_resizable(window);
+  state.closable = gtk_window_get_deletable(window);
+  state.enabled = gtk_widget_get_sensitive(window_);
+  // GTK keeps no "keep above" of its own to read back; the window manager reports it when it
+  // honours it, and this host never takes it away again.
+  state.always_on_top = setup_.always_on_top || (flags & GDK_WINDOW_STATE_ABOVE) != 0;
+  return state;
+}
+
+void GtkHostWindow::toggle_maximize() {
+  if (!window_) return;
+  GtkWindow* window = GTK_WINDOW(window_);
+  if (gtk_window_is_maximized(window)) {
+    gtk_window_unmaximize(window);
+  } else if (setup_.maximizable) {
+    gtk_window_maximize(window);
+  }
 }
 
 bool GtkHostWindow::is_visible() const { return window_ && gtk_widget_get_visible(window_); }

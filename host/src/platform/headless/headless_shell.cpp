@@ -95,10 +95,33 @@ HeadlessWindow::HeadlessWindow(HeadlessShell& shell, WindowSetup setup, WebviewC
       setup_(std::move(setup)),
       origin_(std::move(origin)),
       visible_(setup_.visible),
+      maximized_(setup_.maximized),
       webview_(shell, setup_.webview_label, setup_.label, origin_, std::move(content)) {}
 
 void HeadlessWindow::focus() {
   if (setup_.focusable) shell_.set_focused(setup_.label);
+}
+
+double HeadlessWindow::scale_factor() const { return shell_.scale_factor(); }
+
+std::optional<Theme> HeadlessWindow::theme() const { return shell_.theme(); }
+
+WindowState HeadlessWindow::state() const {
+  WindowState state;
+  state.maximized = maximized_;
+  state.fullscreen = setup_.fullscreen;
+  state.focused = shell_.focused_window() == setup_.label;
+  state.decorated = setup_.decorations;
+  state.resizable = setup_.resizable;
+  state.maximizable = setup_.maximizable;
+  state.minimizable = setup_.minimizable;
+  state.closable = setup_.closable;
+  state.always_on_top = setup_.always_on_top;
+  return state;
+}
+
+void HeadlessWindow::toggle_maximize() {
+  if (setup_.maximizable || maximized_) maximized_ = !maximized_;
 }
 
 void HeadlessWindow::close() { shell_.remove_window(setup_.label); }
@@ -106,6 +129,12 @@ void HeadlessWindow::close() { shell_.remove_window(setup_.label); }
 HeadlessShell::HeadlessShell(ShellOptions options) : options_(std::move(options)) {}
 
 HeadlessShell::~HeadlessShell() = default;
+
+std::vector<Monitor> HeadlessShell::monitors() const {
+  Rect work_area = kHeadlessScreen;
+  work_area.size.height -= kHeadlessPanelHeight;
+  return {Monitor{"Headless", kHeadlessScreen, work_area, scale_factor_, true}};
+}
 
 void HeadlessShell::register_uri_scheme(const std::string& scheme, SchemeHandler handler) {
   schemes_[scheme] = std::move(handler);

@@ -17,6 +17,10 @@ namespace tessaloom::platform::headless {
 
 class HeadlessShell;
 
+// The one monitor of the headless shell, in logical pixels.
+inline constexpr Rect kHeadlessScreen{{0, 0}, {1920, 1080}};
+inline constexpr int kHeadlessPanelHeight = 40;
+
 // Records what would have been launched or shown; a test may make either fail.
 class RecordingDesktop final : public Desktop {
  public:
@@ -47,9 +51,11 @@ class HeadlessWebview final : public Webview {
   void evaluate_script(const std::string& source, const std::string& world,
                        ScriptResultHandler done) override;
   void set_load_observer(LoadObserver observer) override { observer_ = std::move(observer); }
+  void toggle_devtools() override { devtools_open_ = !devtools_open_; }
 
   // What a test inspects or drives.
   const WebviewContent& content() const { return content_; }
+  bool devtools_open() const { return devtools_open_; }
   const std::vector<std::string>& navigations() const { return navigations_; }
   // The answer to the last navigation, when its scheme has a handler.
   const std::optional<SchemeResponse>& document() const { return document_; }
@@ -76,6 +82,7 @@ class HeadlessWebview final : public Webview {
   std::optional<SchemeResponse> document_;
   LoadObserver observer_;
   std::function<Result<std::string>(const std::string&)> evaluator_;
+  bool devtools_open_ = false;
 };
 
 class HeadlessWindow final : public Window {
@@ -86,10 +93,17 @@ class HeadlessWindow final : public Window {
   const std::string& label() const override { return setup_.label; }
   const std::string& origin() const override { return origin_; }
   std::string title() const override { return setup_.title; }
+  // Frameless: the outer bounds are the inner ones, at the set-up position or the origin.
   Size inner_size() const override { return setup_.inner_size; }
+  Position inner_position() const override { return setup_.position.value_or(Position{}); }
+  Rect outer_bounds() const override { return {inner_position(), inner_size()}; }
+  double scale_factor() const override;
+  std::optional<Theme> theme() const override;
+  WindowState state() const override;
   bool is_visible() const override { return visible_; }
   void show() override { visible_ = true; }
   void focus() override;
+  void toggle_maximize() override;
   void close() override;
   Webview& webview() override { return webview_; }
 
@@ -101,6 +115,7 @@ class HeadlessWindow final : public Window {
   WindowSetup setup_;
   std::string origin_;
   bool visible_;
+  bool maximized_;
   HeadlessWebview webview_;
 };
 
@@ -119,6 +134,9 @@ class HeadlessShell final : public Shell {
   Window* find_window(std::string_view label) override;
   std::vector<std::string> window_labels() const override;
   RecordingDesktop& desktop() override { return desktop_; }
+  // One monitor, kHeadlessScreen at the set scale factor, with a panel along the bottom.
+  std::vector<Monitor> monitors() const override;
+  std::optional<Position> cursor_position() const override { return cursor_; }
 
   // --- Page-built menus ---
   bool set_window_menu_bar(std::string_view label, std::optional<MenuBar> menu) override;
@@ -154,6 +172,13 @@ class HeadlessShell final : public Shell {
   void set_return_when_idle(bool value) { return_when_idle_ = value; }
   // Runs the tasks queued so far (outside run()).
   void run_pending();
+  // The screen as a test wants it: scale factor of the monitor and its windows, the
+  // desktop's theme (none: unknown), the pointer (none: no pointer).
+  void set_scale_factor(double scale) { scale_factor_ = scale; }
+  double scale_factor() const { return scale_factor_; }
+  void set_theme(std::optional<Theme> theme) { theme_ = theme; }
+  std::optional<Theme> theme() const { return theme_; }
+  void set_cursor_position(std::optional<Position> position) { cursor_ = position; }
 
  private:
   friend class HeadlessWindow;
@@ -177,6 +202,9 @@ class HeadlessShell final : public Shell {
   std::optional<std::string> focused_;
   bool running_ = false;
   bool return_when_idle_ = true;
+  double scale_factor_ = 1;
+  std::optional<Theme> theme_;
+  std::optional<Position> cursor_ = Position{};
 
   std::mutex queue_mutex_;
   std::condition_variable queue_changed_;

@@ -15,19 +15,14 @@
 #include <sstream>
 
 #include "../../app/child_process.h"
-#include "acl/permission_set.h"
-#include "app/host.h"
-#include "app/services.h"
 #include "bridge/page_bridge.h"
 #include "notification_server.h"
-#include "platform/gtk/gtk_shell.h"
 #include "window_harness.h"
 
 namespace tessaloom::bridge::window_test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace window_harness;
 
 constexpr const char* kIndexPage = R"html(<!doctype html>
 <html><head><title>Bridge test</title><script>
@@ -64,9 +59,7 @@ class BridgeWindowTest : public ::testing::Test {
     home_ = fs::temp_directory_path() / ("tessaloom-bridge-window-" + std::to_string(getpid()));
     fs::remove_all(home_);
     fs::create_directories(home_ / "bin");
-    setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    use_private_data_dirs(home_);
     // A fake default handler that writes each launch, one tab-separated argv per line.
     launches_ = home_ / "launches.txt";
     const fs::path opener = home_ / "bin" / "xdg-open";
@@ -85,26 +78,7 @@ class BridgeWindowTest : public ::testing::Test {
     notifications_ = std::make_unique<NotificationServer>(*address);
     ASSERT_TRUE(notifications_->owns_name());
 
-    static const acl::PermissionSet permissions = [] {
-      auto built = acl::build_permission_set(
-          {"https://app.workspace.example", "workspace.example", "https://localhost:3000"});
-      return built ? std::move(built).value() : acl::PermissionSet{};
-    }();
-    app::HostParts parts;
-    parts.build_settings = [] {
-      config::BuildSettings settings;
-      settings.service_origin = "https://app.workspace.example";
-      settings.registrable_domain = "workspace.example";
-      settings.dev_origin = "https://localhost:3000";
-      return settings;
-    };
-    parts.tables = {nullptr, &permissions};
-    parts.make_shell = platform::gtk::make_shell;
-    parts.services = app::native_services;
-    parts.app_scheme = [](const config::HostConfig&) {
-      return pages({{"/index.html", kIndexPage}});
-    };
-    auto started = app::Host::start(parts);
+    auto started = start_host(pages({{"/index.html", kIndexPage}}));
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<app::Host>>(started))
         << app::failure_line(std::get<app::StartupFailure>(started));
     host_ = std::move(std::get<std::unique_ptr<app::Host>>(started));
@@ -121,7 +95,7 @@ class BridgeWindowTest : public ::testing::Test {
   }
 
   static platform::Window* open_window(const std::string& label, const std::string& url) {
-    return window_harness::open_window(*host_, label, url);
+    return window_test::open_window(*host_, label, url);
   }
 
   static std::vector<std::string> launches() {

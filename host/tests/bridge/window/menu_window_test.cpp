@@ -20,7 +20,6 @@ namespace tessaloom::bridge::window_test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace window_harness;
 
 constexpr const char* kPage = "<!doctype html><title>Menus</title><p>menus</p>";
 

@@ -1,25 +1,31 @@
 #pragma once
 
-// Driving real WebKitGTK windows from a test: spinning the main loop, running scripts in a
-// page and awaiting its promises.
+// What the window tests share: pages served from a map, spinning the main context, page
+// scripts and bridge calls awaited from C++, and a host on the real GTK shell with the
+// product's permission set. Header-only; each test binary includes it once.
 #include <glib.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 
+#include "acl/permission_set.h"
 #include "app/host.h"
-#include "platform/scheme.h"
-#include "platform/shell.h"
+#include "app/services.h"
+#include "platform/gtk/gtk_shell.h"
 
-namespace tessaloom::window_harness {
+namespace tessaloom::bridge::window_test {
 
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
@@ -31,7 +37,6 @@ inline platform::SchemeResponse page(const char* html) {
   return {200, {{"Content-Type", "text/html; charset=utf-8"}}, {text.begin(), text.end()}};
 }
 
-// Serves fixed pages by path on a custom scheme.
 inline platform::SchemeHandler pages(std::map<std::string, const char*> by_path) {
   return [by_path](const platform::SchemeRequest& request) {
     const auto path_at = request.url.find('/', request.url.find("://") + 3);
@@ -40,11 +45,6 @@ inline platform::SchemeHandler pages(std::map<std::string, const char*> by_path)
     if (found == by_path.end()) return platform::SchemeResponse{404, {}, {}};
     return page(found->second);
   };
-}
-
-inline std::string read_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Runs the default main context (GTK, WebKit, the posted tasks) until `done` or the time-out.
@@ -99,6 +99,11 @@ inline json invoke(platform::Webview& webview, const std::string& command, const
                              (args.is_null() ? "{}" : args.dump()) + ")");
 }
 
+inline std::string read_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Captures standard error (the host writes its bridge lines there) while it lives.
 class CapturedErrors {
  public:
@@ -112,6 +117,39 @@ class CapturedErrors {
   std::ostringstream captured_;
   std::streambuf* previous_;
 };
+
+// Website data and caches under `home`, so a run leaves nothing behind.
+inline void use_private_data_dirs(const std::filesystem::path& home) {
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+}
+
+// The host as main() assembles it, on the real GTK shell and the product's permission set
+// for the service "https://app.workspace.example"; the app scheme answers with `app_pages`.
+// `adjust` may change the parts before the host starts.
+inline std::variant<std::unique_ptr<app::Host>, app::StartupFailure> start_host(
+    platform::SchemeHandler app_pages, const std::function<void(app::HostParts&)>& adjust = {}) {
+  static const acl::PermissionSet permissions = [] {
+    auto built = acl::build_permission_set(
+        {"https://app.workspace.example", "workspace.example", "https://localhost:3000"});
+    return built ? std::move(built).value() : acl::PermissionSet{};
+  }();
+  app::HostParts parts;
+  parts.build_settings = [] {
+    config::BuildSettings settings;
+    settings.service_origin = "https://app.workspace.example";
+    settings.registrable_domain = "workspace.example";
+    settings.dev_origin = "https://localhost:3000";
+    return settings;
+  };
+  parts.tables = {nullptr, &permissions};
+  parts.make_shell = platform::gtk::make_shell;
+  parts.services = app::native_services;
+  parts.app_scheme = [app_pages](const config::HostConfig&) { return app_pages; };
+  if (adjust) adjust(parts);
+  return app::Host::start(parts);
+}
 
 inline bool wait_loaded(platform::Window& window) {
   return spin_until([&] {
@@ -134,4 +172,4 @@ inline platform::Window* open_window(app::Host& host, const std::string& label,
   return wait_loaded(**created) ? *created : nullptr;
 }
 
-}  // namespace tessaloom::window_harness
+}  // namespace tessaloom::bridge::window_test

@@ -1,23 +1,19 @@
 // The update installer as a page in the main window uses it: check, then download and install
 // with the download's events on the page's channel, against a local server.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "../../bridge/window/window_harness.h"
 #include "../test_archive.h"
 #include "../test_server.h"
 #include "../test_signer.h"
-#include "acl/permission_set.h"
 #include "app/host.h"
-#include "app/services.h"
-#include "platform/gtk/gtk_shell.h"
 #include "updater/bundle.h"
 
 namespace tessaloom::updater::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace window_harness;
+using namespace bridge::window_test;
 
 constexpr const char* kIndexPage = "<!doctype html><title>Updates</title><p>updates</p>";
 
@@ -37,8 +33,7 @@ constexpr const char* kUpdate = R"js((async () => {
 
 TEST(UpdaterPage, CheckThenDownloadAndInstallWithEventsInOrder) {
   TempDir home;
-  setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (home.path() / "cache").c_str(), 1);
+  use_private_data_dirs(home.path());
   const fs::path bundle = home.path() / "Tessaloom";
   write_file(bundle / "tessaloom-host", "old build");
   write_file(bundle / "resources" / "client.txt", "old client");
@@ -61,28 +56,16 @@ TEST(UpdaterPage, CheckThenDownloadAndInstallWithEventsInOrder) {
                                     {"signature", signer.signature_setting(archive)}}}}}};
   server.route("/update.json", TestServer::Response{.status = 200, .body = metadata.dump()});
 
-  static const acl::PermissionSet permissions = [] {
-    auto built = acl::build_permission_set(
-        {"https://app.workspace.example", "workspace.example", "https://localhost:3000"});
-    return built ? std::move(built).value() : acl::PermissionSet{};
-  }();
-  app::HostParts parts;
-  parts.build_settings = [&] {
-    config::BuildSettings settings;
-    settings.service_origin = "https://app.workspace.example";
-    settings.registrable_domain = "workspace.example";
-    settings.dev_origin = "https://localhost:3000";
-    settings.updater_endpoints = {server.url("/update.json")};
-    settings.updater_pubkey = signer.pubkey_setting();
-    settings.updater_insecure_transport = true;  // the local server speaks plain http
-    return settings;
-  };
-  parts.tables = {nullptr, &permissions};
-  parts.make_shell = platform::gtk::make_shell;
-  parts.services = app::native_services;
-  parts.app_scheme = [](const config::HostConfig&) { return pages({{"/index.html", kIndexPage}}); };
-  parts.locate_executable = [&]() -> Result<fs::path> { return bundle / "tessaloom-host"; };
-  auto started = app::Host::start(parts);
+  auto started = start_host(pages({{"/index.html", kIndexPage}}), [&](app::HostParts& parts) {
+    parts.build_settings = [&, settings = parts.build_settings] {
+      auto built = settings();
+      built.updater_endpoints = {server.url("/update.json")};
+      built.updater_pubkey = signer.pubkey_setting();
+      built.updater_insecure_transport = true;  // the local server speaks plain http
+      return built;
+    };
+    parts.locate_executable = [&]() -> Result<fs::path> { return bundle / "tessaloom-host"; };
+  });
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<app::Host>>(started))
       << app::failure_line(std::get<app::StartupFailure>(started));
   auto host = std::move(std::get<std::unique_ptr<app::Host>>(started));
