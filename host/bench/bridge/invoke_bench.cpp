@@ -15,10 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "acl/permission_set.h"
-#include "app/host.h"
-#include "app/services.h"
-#include "platform/gtk/gtk_shell.h"
+#include "../../tests/bridge/window/window_harness.h"
 
 namespace {
 
@@ -97,33 +94,9 @@ int measure(platform::Webview& page, const std::string& command) {
 int main() {
   const auto home = std::filesystem::temp_directory_path() /
                     ("tessaloom-invoke-bench-" + std::to_string(getpid()));
-  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-
-  static const acl::PermissionSet permissions = [] {
-    auto built = acl::build_permission_set(
-        {"https://app.workspace.example", "workspace.example", "https://localhost:3000"});
-    return built ? std::move(built).value() : acl::PermissionSet{};
-  }();
-  app::HostParts parts;
-  parts.build_settings = [] {
-    config::BuildSettings settings;
-    settings.service_origin = "https://app.workspace.example";
-    settings.registrable_domain = "workspace.example";
-    settings.dev_origin = "https://localhost:3000";
-    return settings;
-  };
-  parts.tables = {nullptr, &permissions};
-  parts.make_shell = platform::gtk::make_shell;
-  parts.services = app::native_services;
-  parts.app_scheme = [](const config::HostConfig&) -> platform::SchemeHandler {
-    return [](const platform::SchemeRequest&) {
-      const std::string html(kPage);
-      return platform::SchemeResponse{
-          200, {{"Content-Type", "text/html; charset=utf-8"}}, {html.begin(), html.end()}};
-    };
-  };
-  auto started = app::Host::start(parts);
+  tessaloom::bridge::window_test::use_private_data_dirs(home);
+  auto started = tessaloom::bridge::window_test::start_host(
+      tessaloom::bridge::window_test::pages({{"/", kPage}}));
   if (auto* failure = std::get_if<app::StartupFailure>(&started)) {
     std::fprintf(stderr, "%s\n", app::failure_line(*failure).c_str());
     return 1;
