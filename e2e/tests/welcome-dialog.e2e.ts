@@ -175,6 +175,13 @@ describe("the welcome dialog of a new team", () => {
     expect(await features.getByRole("checkbox", { checked: true }).count()).toBe(0);
     await features.getByRole("checkbox", { name: "Team Chat" }).click();
     await features.getByRole("checkbox", { name: "AI Agents" }).click();
+    // The set-up dialog lasts only as long as the save: on a fast answer it may come and go
+    // between two looks, so the save is held back long enough to be seen.
+    await postTestHook(page, stack.service.url, "delay", {
+      operationName: "ConfigureWorkspace",
+      ms: 1500,
+      count: 1,
+    });
     await features.getByRole("button", { name: "Setup Workspace" }).click();
 
     const settingUp = dialog(page, "Setting up your workspace...");
