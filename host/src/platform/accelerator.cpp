@@ -5,15 +5,10 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/ascii.h"
+
 namespace tessaloom::platform {
 namespace {
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 // Accepted spellings (lower case) and the canonical key name.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 34> kNamedKeys{{
@@ -55,7 +50,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 34> kNamedKe
 
 // The canonical key for `part`, or empty when it names none.
 std::string key_name(std::string_view part) {
-  const std::string name = lower(part);
+  const std::string name = ascii_lower(part);
   if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
   }
@@ -83,7 +78,7 @@ Result<Accelerator> parse_accelerator(std::string_view text) {
     const std::size_t end = std::min(text.find('+', start), text.size());
     const std::string_view part = text.substr(start, end - start);
     if (part.empty()) return invalid("empty part");
-    const std::string name = lower(part);
+    const std::string name = ascii_lower(part);
     if (name == "cmdorctrl" || name == "commandorcontrol" || name == "ctrl" || name == "control") {
       accelerator.control = true;
     } else if (name == "shift") {

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/ascii.h"
+
 namespace tessaloom::platform {
 namespace {
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 bool is_scheme(std::string_view text) {
   if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return false;
@@ -37,7 +32,7 @@ bool has_forbidden_host_char(std::string_view host) {
 std::string url_scheme(std::string_view url) {
   const auto colon = url.find(':');
   if (colon == std::string_view::npos || !is_scheme(url.substr(0, colon))) return {};
-  return lower(url.substr(0, colon));
+  return ascii_lower(url.substr(0, colon));
 }
 
 std::string Origin::serialise() const {
@@ -74,7 +69,7 @@ Result<Origin> parse_origin(std::string_view url) {
     port = authority.substr(colon + 1);
   }
   if (host.empty() || has_forbidden_host_char(host)) return invalid();
-  origin.host = lower(host);
+  origin.host = ascii_lower(host);
 
   if (!port.empty()) {
     if (port.size() > 5 ||

@@ -12,20 +12,9 @@ namespace {
 using testing::base64;
 using testing::bytes_of;
 using testing::TestSigner;
+using testing::with_line;
 
 constexpr std::string_view kArchive = "a gzip tar archive, or anything else that was signed";
-
-// Replaces the `index`th line (0-based) of a minisign file.
-std::string with_line(const std::string& file, int index, const std::string& line) {
-  std::string out;
-  std::size_t start = 0;
-  for (int i = 0; start < file.size(); ++i) {
-    const auto end = file.find('\n', start);
-    out += (i == index ? line : file.substr(start, end - start)) + "\n";
-    start = end + 1;
-  }
-  return out;
-}
 
 // Signatures the minisign program does not make; its own are checked in minisign_tool_test.
 TEST(Minisign, EmptyDataAndUnknownAlgorithmsAreHandled) {

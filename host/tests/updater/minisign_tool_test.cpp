@@ -15,18 +15,7 @@ using testing::base64;
 using testing::MinisignTool;
 using testing::TarEntry;
 using testing::TempDir;
-
-// Replaces the `index`th line (0-based) of a minisign file.
-std::string with_line(const std::string& file, int index, const std::string& line) {
-  std::string out;
-  std::size_t start = 0;
-  for (int i = 0; start < file.size(); ++i) {
-    const auto end = file.find('\n', start);
-    out += (i == index ? line : file.substr(start, end - start)) + "\n";
-    start = end + 1;
-  }
-  return out;
-}
+using testing::with_line;
 
 std::string line_of(const std::string& file, int index) {
   std::size_t start = 0;

@@ -61,4 +61,15 @@ std::string TestSigner::signature_file(std::span<const std::uint8_t> data,
          "\ntrusted comment: " + options.trusted_comment + "\n" + base64(global) + "\n";
 }
 
+std::string with_line(const std::string& file, int index, const std::string& line) {
+  std::string out;
+  std::size_t start = 0;
+  for (int i = 0; start < file.size(); ++i) {
+    const auto end = file.find('\n', start);
+    out += (i == index ? line : file.substr(start, end - start)) + "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
 }  // namespace tessaloom::updater::testing

@@ -13,6 +13,9 @@ std::string base64(std::span<const std::uint8_t> bytes);
 std::string base64(std::string_view text);
 std::span<const std::uint8_t> bytes_of(std::string_view text);
 
+// Replaces the `index`th line (0-based) of a minisign file.
+std::string with_line(const std::string& file, int index, const std::string& line);
+
 // A fresh minisign key pair that writes the files the packaging tool writes.
 class TestSigner {
  public:
