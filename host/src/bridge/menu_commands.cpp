@@ -1,5 +1,6 @@
 #include "bridge/menu_commands.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -89,12 +90,20 @@ Handler on_node(const StatePtr& state, NodeAction run, bool changes = false) {
   };
 }
 
-Result<void> check_kind(const MenuNode& node, std::initializer_list<ItemKind> kinds,
-                        std::string_view what) {
-  for (const ItemKind kind : kinds) {
-    if (node.kind == kind) return {};
-  }
-  return fail("a " + item_kind_name(node.kind) + " " + std::string(what));
+// A command on one item that only some kinds have: the others are refused with "a " + kind +
+// " " + `what` before `run` looks at the arguments.
+Handler on_node_of(const StatePtr& state, std::initializer_list<ItemKind> kinds,
+                   std::string_view what, NodeAction run, bool changes = false) {
+  return on_node(
+      state,
+      [kinds = std::vector<ItemKind>(kinds), what, run = std::move(run)](
+          const Call& call, MenuNode& node, MenuState& menus) -> Result<json> {
+        if (std::find(kinds.begin(), kinds.end(), node.kind) == kinds.end()) {
+          return fail("a " + item_kind_name(node.kind) + " " + std::string(what));
+        }
+        return run(call, node, menus);
+      },
+      changes);
 }
 
 Result<std::size_t> position_argument(const Call& call, std::size_t size) {
@@ -228,23 +237,15 @@ void add_building_commands(CommandTable& table, const StatePtr& state) {
 
 void add_item_commands(CommandTable& table, const StatePtr& state) {
   using enum ItemKind;
-  table.add(
-      "menu", "text", on_node(state, [](const Call&, MenuNode& node, MenuState&) -> Result<json> {
-        if (auto ok = check_kind(node, {MenuItem, Submenu, Predefined, Check, Icon}, "has no text");
-            !ok) {
-          return ok.error();
-        }
-        return json(node.text);
-      }));
+  table.add("menu", "text",
+            on_node_of(state, {MenuItem, Submenu, Predefined, Check, Icon}, "has no text",
+                       [](const Call&, MenuNode& node, MenuState&) -> Result<json> {
+                         return json(node.text);
+                       }));
   table.add("menu", "set_text",
-            on_node(
-                state,
+            on_node_of(
+                state, {MenuItem, Submenu, Predefined, Check, Icon}, "has no text",
                 [](const Call& call, MenuNode& node, MenuState&) -> Result<json> {
-                  if (auto ok = check_kind(node, {MenuItem, Submenu, Predefined, Check, Icon},
-                                           "has no text");
-                      !ok) {
-                    return ok.error();
-                  }
                   auto text = Arguments(call).text("text");
                   if (!text) return text.error();
                   node.text = std::move(*text);
@@ -252,41 +253,32 @@ void add_item_commands(CommandTable& table, const StatePtr& state) {
                 },
                 true));
   table.add("menu", "is_enabled",
-            on_node(state, [](const Call&, MenuNode& node, MenuState&) -> Result<json> {
-              if (auto ok = check_kind(node, {MenuItem, Submenu, Predefined, Check, Icon},
-                                       "cannot be enabled or disabled");
-                  !ok) {
-                return ok.error();
-              }
-              return json(node.enabled);
-            }));
-  table.add("menu", "set_enabled",
-            on_node(
-                state,
-                [](const Call& call, MenuNode& node, MenuState&) -> Result<json> {
-                  if (auto ok = check_kind(node, {MenuItem, Submenu, Predefined, Check, Icon},
-                                           "cannot be enabled or disabled");
-                      !ok) {
-                    return ok.error();
-                  }
-                  const json& enabled = argument(call, "enabled");
-                  if (!enabled.is_boolean())
-                    return Arguments(call).invalid("enabled", "expected true or false");
-                  node.enabled = enabled.get<bool>();
-                  return json(nullptr);
-                },
-                true));
+            on_node_of(state, {MenuItem, Submenu, Predefined, Check, Icon},
+                       "cannot be enabled or disabled",
+                       [](const Call&, MenuNode& node, MenuState&) -> Result<json> {
+                         return json(node.enabled);
+                       }));
+  table.add(
+      "menu", "set_enabled",
+      on_node_of(
+          state, {MenuItem, Submenu, Predefined, Check, Icon}, "cannot be enabled or disabled",
+          [](const Call& call, MenuNode& node, MenuState&) -> Result<json> {
+            const json& enabled = argument(call, "enabled");
+            if (!enabled.is_boolean())
+              return Arguments(call).invalid("enabled", "expected true or false");
+            node.enabled = enabled.get<bool>();
+            return json(nullptr);
+          },
+          true));
   table.add("menu", "is_checked",
-            on_node(state, [](const Call&, MenuNode& node, MenuState&) -> Result<json> {
-              if (auto ok = check_kind(node, {Check}, "cannot be checked"); !ok) return ok.error();
-              return json(node.checked);
-            }));
+            on_node_of(state, {Check}, "cannot be checked",
+                       [](const Call&, MenuNode& node, MenuState&) -> Result<json> {
+                         return json(node.checked);
+                       }));
   table.add("menu", "set_checked",
-            on_node(
-                state,
+            on_node_of(
+                state, {Check}, "cannot be checked",
                 [](const Call& call, MenuNode& node, MenuState&) -> Result<json> {
-                  if (auto ok = check_kind(node, {Check}, "cannot be checked"); !ok)
-                    return ok.error();
                   const json& checked = argument(call, "checked");
                   if (!checked.is_boolean())
                     return Arguments(call).invalid("checked", "expected true or false");
@@ -294,32 +286,27 @@ void add_item_commands(CommandTable& table, const StatePtr& state) {
                   return json(nullptr);
                 },
                 true));
-  table.add(
-      "menu", "set_accelerator",
-      on_node(
-          state,
-          [](const Call& call, MenuNode& node, MenuState&) -> Result<json> {
-            if (auto ok = check_kind(node, {MenuItem, Check, Icon}, "has no accelerator"); !ok) {
-              return ok.error();
-            }
-            const json& accelerator = argument(call, "accelerator");
-            if (accelerator.is_null()) {
-              node.accelerator.clear();
-              return json(nullptr);
-            }
-            if (!accelerator.is_string())
-              return Arguments(call).invalid("accelerator", "expected a text or null");
-            auto parsed = platform::parse_accelerator(accelerator.get<std::string>());
-            if (!parsed) return parsed.error();
-            node.accelerator = accelerator.get<std::string>();
-            return json(nullptr);
-          },
-          true));
+  table.add("menu", "set_accelerator",
+            on_node_of(
+                state, {MenuItem, Check, Icon}, "has no accelerator",
+                [](const Call& call, MenuNode& node, MenuState&) -> Result<json> {
+                  const json& accelerator = argument(call, "accelerator");
+                  if (accelerator.is_null()) {
+                    node.accelerator.clear();
+                    return json(nullptr);
+                  }
+                  if (!accelerator.is_string())
+                    return Arguments(call).invalid("accelerator", "expected a text or null");
+                  auto parsed = platform::parse_accelerator(accelerator.get<std::string>());
+                  if (!parsed) return parsed.error();
+                  node.accelerator = accelerator.get<std::string>();
+                  return json(nullptr);
+                },
+                true));
   table.add("menu", "set_icon",
-            on_node(
-                state,
+            on_node_of(
+                state, {Icon}, "has no icon",
                 [](const Call& call, MenuNode& node, MenuState& s) -> Result<json> {
-                  if (auto ok = check_kind(node, {Icon}, "has no icon"); !ok) return ok.error();
                   const json& icon = argument(call, "icon");
                   if (icon.is_null()) {
                     node.icon.reset();
