@@ -17,6 +17,7 @@ APT_PACKAGES=(
   libbrotli-dev libsodium-dev libcurl4-openssl-dev libarchive-dev nlohmann-json3-dev libasio-dev
   liburiparser-dev libssl-dev minisign libgdk-pixbuf-2.0-dev openbox
   python3 chromium xvfb xauth dbus fonts-noto-color-emoji
+  postgresql
 )
 
 ensure_apt_packages() {

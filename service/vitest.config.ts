@@ -12,5 +12,6 @@ export default defineConfig({
     // Every test file starts its own service on a free port with an in-memory database.
     pool: "forks",
     testTimeout: 20_000,
+    hookTimeout: 60_000,
   },
 });

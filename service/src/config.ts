@@ -1,13 +1,19 @@
 import { existsSync, readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { DEFAULT_LIFETIMES, type SessionLifetimes } from "./auth/sessions.js";
+import { isPostgresUrl } from "./db/database.js";
 
 /** Everything the service needs to start, read once from the environment. */
 export interface ServiceConfig {
   port: number;
   host: string;
-  /** A file path, or ":memory:". */
+  /** The SQLite file, or ":memory:"; used when `databaseUrl` is null. */
   dbPath: string;
+  /** A postgres:// URL: the data lives in that PostgreSQL database. */
+  databaseUrl: string | null;
+  /** Where files given to the service are kept; every instance mounts the same one. */
+  storageDir: string;
   /** Directory of the built web client; served at the origin root. */
   clientDist: string;
   /** Seed the demo workspace when the database is empty. */
@@ -61,6 +67,14 @@ const SERVICE_ROOT = fileURLToPath(new URL("..", import.meta.url));
 const REPO_ROOT = fileURLToPath(new URL("../..", import.meta.url));
 
 export const DEFAULT_DB_PATH = `${SERVICE_ROOT}data/tessaloom.db`;
+export const DEFAULT_STORAGE_DIR = `${SERVICE_ROOT}data/storage`;
+
+// Beside a SQLite file by default; a shared one must be named (STORAGE_DIR).
+function storageDir(env: NodeJS.ProcessEnv, dbPath: string): string {
+  if (env.STORAGE_DIR) return env.STORAGE_DIR;
+  if (env.DATABASE_URL || dbPath === ":memory:") return DEFAULT_STORAGE_DIR;
+  return join(dirname(dbPath), "storage");
+}
 export const DEFAULT_CLIENT_DIST = `${REPO_ROOT}dist`;
 
 export class ConfigError extends Error {
@@ -148,11 +162,22 @@ function readAccountEntry(env: NodeJS.ProcessEnv): AccountEntryConfig {
   };
 }
 
+function databaseUrl(value: string | undefined): string | null {
+  if (!value) return null;
+  if (!isPostgresUrl(value)) {
+    throw new ConfigError("DATABASE_URL must be a postgres:// or postgresql:// URL");
+  }
+  return value;
+}
+
 export function readConfig(env: NodeJS.ProcessEnv): ServiceConfig {
+  const dbPath = env.DB_PATH || DEFAULT_DB_PATH;
   return {
     port: parsePort(env.PORT),
     host: env.HOST || "127.0.0.1",
-    dbPath: env.DB_PATH || DEFAULT_DB_PATH,
+    dbPath,
+    databaseUrl: databaseUrl(env.DATABASE_URL),
+    storageDir: storageDir(env, dbPath),
     clientDist: env.CLIENT_DIST || DEFAULT_CLIENT_DIST,
     seedDemo: flag(env.SEED_DEMO),
     testMode: flag(env.TEST_MODE),

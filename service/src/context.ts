@@ -1,9 +1,10 @@
 import type { Access } from "./auth/access.js";
 import type { SessionLifetimes } from "./auth/sessions.js";
-import type { Db } from "./db/open.js";
+import type { Db } from "./db/database.js";
 import type { AccountLinks } from "./mail/links.js";
 import type { ServicePubSub } from "./realtime/pubsub.js";
 import type { SessionSockets } from "./realtime/session-sockets.js";
+import type { ObjectStore } from "./storage/object-store.js";
 import type { TestFaults } from "./testing/faults.js";
 
 /** Collects Set-Cookie lines for the HTTP answer. */
@@ -27,6 +28,8 @@ export interface ServiceParts {
   faults: TestFaults | null;
   /** Client addresses that mails link to. */
   links: AccountLinks;
+  /** Files given to the service. */
+  storage: ObjectStore;
 }
 
 /** What every resolver receives. */

@@ -34,6 +34,8 @@ export const Messages = {
   invitationUsed: "This invitation was already used: sign in instead",
   invitationEmail: "The email address does not match the invitation",
   idTaken: "A record with this id already exists",
+  recordExists: "This record already exists",
+  missingReference: "A record this refers to does not exist",
   invalidId: "Invalid id",
   internal: "Internal server error",
 } as const;

@@ -10,7 +10,7 @@ import { LocalAssistant } from "./ai/local/local-assistant.js";
 import { TokenBuckets } from "./ai/rate-limit.js";
 import { DEFAULT_ACCOUNT_ENTRY, type ServiceConfig } from "./config.js";
 import type { ServiceParts } from "./context.js";
-import { openDatabase } from "./db/open.js";
+import { openDatabase } from "./db/database.js";
 import { AI_PATHS, AiEndpoints } from "./http/ai-endpoints.js";
 import { HttpError, sendHttpError } from "./http/errors.js";
 import { GraphQLHttp } from "./http/graphql.js";
@@ -18,6 +18,7 @@ import { OAuthEndpoints, isOAuthPath } from "./http/oauth.js";
 import { OUTBOX_PATHS, serveOutbox } from "./http/outbox-page.js";
 import { StaticFiles } from "./http/static-files.js";
 import { TEST_HOOK_PREFIX, TestHooks } from "./http/test-hooks.js";
+import { PostgresRelay } from "./realtime/postgres-relay.js";
 import { PubSub, type ServiceEvents } from "./realtime/pubsub.js";
 import { SessionSockets } from "./realtime/session-sockets.js";
 import { attachSubscriptions } from "./realtime/subscriptions.js";
@@ -25,6 +26,7 @@ import { buildServiceSchema } from "./schema/build.js";
 import { AccountLinks } from "./mail/links.js";
 import { standInProviders } from "./oauth/providers.js";
 import { isEmpty, seedDemoWorkspace } from "./seed/demo-workspace.js";
+import { DirectoryStore } from "./storage/directory-store.js";
 import { TestFaults } from "./testing/faults.js";
 
 export interface RunningServer {
@@ -47,11 +49,27 @@ function isAiPath(pathname: string): pathname is keyof typeof AI_PATHS {
 }
 
 export async function startServer(options: ServiceConfig): Promise<RunningServer> {
-  const db = openDatabase(options.dbPath);
+  const database = await openDatabase({ url: options.databaseUrl, path: options.dbPath });
+  const { db } = database;
+  const events = new PubSub<ServiceEvents>();
+  let relay: PostgresRelay | null = null;
+  const release = async () => {
+    await relay?.close();
+    await database.close();
+  };
   try {
-    if (options.seedDemo && isEmpty(db)) await seedDemoWorkspace(db, options.demoPassword);
+    if (options.seedDemo && (await isEmpty(db))) {
+      await seedDemoWorkspace(db, options.demoPassword);
+    }
+    // Instances sharing a PostgreSQL database hear each other's events.
+    if (database.url) {
+      relay = await PostgresRelay.start(database.url, db, ({ topic, key, payload }) =>
+        events.deliver(topic, key, payload),
+      );
+      events.useRelay(relay);
+    }
   } catch (error) {
-    db.close();
+    await release();
     throw error;
   }
 
@@ -62,16 +80,21 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
   const clientOrigin = () => entry.publicUrl ?? ownOrigin;
   const parts: ServiceParts = {
     db,
-    events: new PubSub<ServiceEvents>(),
-    sockets: new SessionSockets(),
+    events,
+    sockets: new SessionSockets(events),
     lifetimes: options.lifetimes,
     secureCookies: secure,
     faults: options.testMode ? new TestFaults() : null,
     links: new AccountLinks(clientOrigin),
+    storage: new DirectoryStore(options.storageDir),
   };
   const schema = buildServiceSchema();
   const graphql = new GraphQLHttp(schema, parts);
-  const ai = new AiEndpoints(parts, new LocalAssistant(), new TokenBuckets(options.aiRateLimit));
+  const ai = new AiEndpoints(
+    parts,
+    new LocalAssistant(),
+    new TokenBuckets(db, options.aiRateLimit),
+  );
   const files = new StaticFiles(options.clientDist);
   const outboxOn = options.testMode || entry.devOutbox;
   const standIns = options.testMode || entry.devSignIn ? standInProviders() : new Map();
@@ -140,7 +163,7 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
     });
   } catch (error) {
     await subscriptions.close();
-    db.close();
+    await release();
     throw error;
   }
 
@@ -155,7 +178,7 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
           server.close(() => resolve());
           server.closeAllConnections();
         });
-        db.close();
+        await release();
       })();
       return closing;
     },

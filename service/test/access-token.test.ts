@@ -10,8 +10,10 @@ import {
   type SessionRow,
 } from "../src/auth/sessions.js";
 import { tokenDigest } from "../src/auth/tokens.js";
-import { openDatabase, type Db } from "../src/db/open.js";
+import { openDatabase, type OpenedDatabase } from "../src/db/database.js";
 import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { rows, sql, value } from "./helpers/db.js";
+import { freshDatabase } from "./helpers/databases.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
 const GET_USER = `query GetUser { getUser { id email } }`;
@@ -20,60 +22,78 @@ const START = new Date("2030-01-01T00:00:00.000Z");
 const at = (ms: number) => new Date(START.getTime() + ms);
 
 describe("renewing the access token (session store, own clock)", () => {
-  let db: Db;
+  let opened: OpenedDatabase;
+  let drop: () => Promise<void>;
   let issued: IssuedSession;
 
-  beforeAll(() => {
-    db = openDatabase(":memory:");
-    db.prepare(
-      "INSERT INTO users (id, email, created_at, updated_at) VALUES ('u1', 'u1@x.test', ?, ?)",
-    ).run(START.toISOString(), START.toISOString());
+  beforeAll(async () => {
+    const fresh = await freshDatabase();
+    drop = fresh.drop;
+    opened = await openDatabase(fresh.target);
+    await opened.db
+      .insertInto("users")
+      .values({
+        id: "u1",
+        email: "u1@x.test",
+        created_at: START.toISOString(),
+        updated_at: START.toISOString(),
+      })
+      .execute();
   });
-  afterAll(() => db.close());
+  afterAll(async () => {
+    await opened.close();
+    await drop();
+  });
 
-  const current = (): SessionRow => {
-    const state = sessionByToken(db, issued.token, START);
+  const current = async (): Promise<SessionRow> => {
+    const state = await sessionByToken(opened.db, issued.token, START);
     if (state.kind !== "valid" && state.kind !== "expired") throw new Error("no session");
     return state.session;
   };
-  const refreshAt = (ms: number) =>
-    refreshSession(db, current(), issued.token, DEFAULT_LIFETIMES, at(ms)).wsToken;
-  const opens = (token: string, ms: number) => sessionByWsToken(db, token, at(ms)).kind;
+  const refreshAt = async (ms: number) =>
+    (await refreshSession(opened.db, await current(), issued.token, DEFAULT_LIFETIMES, at(ms)))
+      .wsToken;
+  const opens = async (token: string, ms: number) =>
+    (await sessionByWsToken(opened.db, token, at(ms))).kind;
 
-  it("issues a new token once the last one is older than the grace period, and the old one opens sockets only during it", () => {
-    issued = createSession(db, "u1", DEFAULT_LIFETIMES, START);
+  it("issues a new token once the last one is older than the grace period, and the old one opens sockets only during it", async () => {
+    issued = await createSession(opened.db, "u1", DEFAULT_LIFETIMES, START);
     const renewedAt = ACCESS_TOKEN_GRACE_MS + 1;
-    const renewed = refreshAt(renewedAt);
+    const renewed = await refreshAt(renewedAt);
     expect(renewed).not.toBe(issued.wsToken);
-    expect(opens(renewed, renewedAt)).toBe("valid");
-    expect(opens(issued.wsToken, renewedAt + ACCESS_TOKEN_GRACE_MS - 1)).toBe("valid");
-    expect(opens(issued.wsToken, renewedAt + ACCESS_TOKEN_GRACE_MS)).toBe("invalid");
+    expect(await opens(renewed, renewedAt)).toBe("valid");
+    expect(await opens(issued.wsToken, renewedAt + ACCESS_TOKEN_GRACE_MS - 1)).toBe("valid");
+    expect(await opens(issued.wsToken, renewedAt + ACCESS_TOKEN_GRACE_MS)).toBe("invalid");
   });
 
-  it("answers racing refreshes within the grace period with the same token, so every answer leaves a working cookie", () => {
-    issued = createSession(db, "u1", DEFAULT_LIFETIMES, START);
-    const first = refreshAt(ACCESS_TOKEN_GRACE_MS + 10);
-    const racing = [refreshAt(ACCESS_TOKEN_GRACE_MS + 20), refreshAt(ACCESS_TOKEN_GRACE_MS + 500)];
+  it("answers racing refreshes within the grace period with the same token, so every answer leaves a working cookie", async () => {
+    issued = await createSession(opened.db, "u1", DEFAULT_LIFETIMES, START);
+    const first = await refreshAt(ACCESS_TOKEN_GRACE_MS + 10);
+    const racing = [
+      await refreshAt(ACCESS_TOKEN_GRACE_MS + 20),
+      await refreshAt(ACCESS_TOKEN_GRACE_MS + 500),
+    ];
     expect(racing).toEqual([first, first]);
     // Only a refresh after the grace period renews it again.
-    const later = refreshAt(2 * ACCESS_TOKEN_GRACE_MS + 20);
+    const later = await refreshAt(2 * ACCESS_TOKEN_GRACE_MS + 20);
     expect(later).not.toBe(first);
-    expect(opens(first, 2 * ACCESS_TOKEN_GRACE_MS + 30)).toBe("valid");
+    expect(await opens(first, 2 * ACCESS_TOKEN_GRACE_MS + 30)).toBe("valid");
   });
 
-  it("pushes the access and refresh windows out from the time of the refresh", () => {
-    issued = createSession(db, "u1", { accessMs: 1000, refreshMs: 5000 }, START);
-    refreshSession(db, current(), issued.token, { accessMs: 1000, refreshMs: 5000 }, at(4000));
-    expect(current()).toMatchObject({
+  it("pushes the access and refresh windows out from the time of the refresh", async () => {
+    const lifetimes = { accessMs: 1000, refreshMs: 5000 };
+    issued = await createSession(opened.db, "u1", lifetimes, START);
+    await refreshSession(opened.db, await current(), issued.token, lifetimes, at(4000));
+    expect(await current()).toMatchObject({
       expiresAt: at(5000).toISOString(),
       refreshExpiresAt: at(9000).toISOString(),
     });
   });
 
-  it("never stores a token in the clear", () => {
-    issued = createSession(db, "u1", DEFAULT_LIFETIMES, START);
-    const renewed = refreshAt(ACCESS_TOKEN_GRACE_MS + 1);
-    const stored = JSON.stringify(db.prepare("SELECT * FROM sessions").all());
+  it("never stores a token in the clear", async () => {
+    issued = await createSession(opened.db, "u1", DEFAULT_LIFETIMES, START);
+    const renewed = await refreshAt(ACCESS_TOKEN_GRACE_MS + 1);
+    const stored = JSON.stringify(await rows(opened.db, sql`SELECT * FROM sessions`));
     for (const secret of [issued.token, issued.wsToken, renewed]) {
       expect(stored).not.toContain(secret);
     }
@@ -91,13 +111,12 @@ describe("refreshing over HTTP", () => {
   afterAll(() => service.close());
 
   /** Milliseconds until the client's session stops answering calls. */
-  const accessLeft = (client: TestClient) => {
-    const expires = service
-      .inspect()
-      .prepare("SELECT expires_at FROM sessions WHERE token_hash = ?")
-      .pluck()
-      .get(tokenDigest(client.cookies.get("session")!)) as string;
-    return Date.parse(expires) - Date.now();
+  const accessLeft = async (client: TestClient) => {
+    const expires = await value(
+      service.inspect(),
+      sql`SELECT expires_at FROM sessions WHERE token_hash = ${tokenDigest(client.cookies.get("session")!)}`,
+    );
+    return Date.parse(expires!) - Date.now();
   };
 
   it("lets two operations that expired together each refresh, and both get the same working token", async () => {
@@ -131,7 +150,7 @@ describe("refreshing over HTTP", () => {
 
   it("uses the configured access lifetime: calls expire after it, and a refresh starts it again", async () => {
     const client = await signedIn(service.api, EMAILS.sam, DEMO_PASSWORD);
-    const left = accessLeft(client);
+    const left = await accessLeft(client);
     expect(left).toBeGreaterThan(500);
     expect(left).toBeLessThanOrEqual(1500);
     const cookie = client.cookies.get("ws-access-token");

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient } from "./helpers/client.js";
+import { count, sql } from "./helpers/db.js";
 import { seedLookups } from "./helpers/seeded-places.js";
 import { EMAILS, signInAll, startTestService, type TestService } from "./helpers/service.js";
 
@@ -200,43 +201,45 @@ let service: TestService;
 let ids: Ids;
 let clients: Record<Caller, TestClient>;
 
-function lookUpIds(): Ids {
+async function lookUpIds(): Promise<Ids> {
   const { one, user, space, privatOf } = seedLookups(service.inspect());
-  const personal = (email: string, team: string) =>
+  const personal = async (email: string, team: string) =>
     one(
-      `SELECT p.id FROM projects p JOIN teams t ON t.id = p.team_id
-       WHERE p.is_personal = 1 AND p.owner_id = ? AND t.url = ?`,
-      user(email),
-      team,
+      sql`SELECT p.id FROM projects p JOIN teams t ON t.id = p.team_id
+       WHERE p.is_personal = 1 AND p.owner_id = ${await user(email)} AND t.url = ${team}`,
     );
   return {
-    demoUser: user(EMAILS.demo),
-    alexUser: user(EMAILS.alex),
-    demoTeam: one("SELECT id FROM teams WHERE url = 'demo'"),
-    web: space("Website Relaunch"),
-    marketing: space("Marketing"),
-    ops: space("Northwind Ops"),
-    demoPersonal: personal(EMAILS.demo, "demo"),
-    samPersonal: personal(EMAILS.sam, "demo"),
-    samNorthwindPersonal: personal(EMAILS.sam, "northwind"),
-    webTask: one("SELECT id FROM tasks WHERE project_id = ?", space("Website Relaunch")),
-    opsTask: one("SELECT id FROM tasks WHERE project_id = ?", space("Northwind Ops")),
-    standup: one("SELECT id FROM meetingrooms WHERE name = 'Daily standup'"),
-    northwindRoom: one("SELECT id FROM meetingrooms WHERE name = 'Meeting with Robin'"),
-    demoAlex: privatOf(EMAILS.demo, EMAILS.alex),
-    samAlex: privatOf(EMAILS.sam, EMAILS.alex),
-    samRobin: privatOf(EMAILS.sam, EMAILS.robin),
-    demoSetting: one("SELECT id FROM settings WHERE user_id = ?", user(EMAILS.demo)),
-    unsharedFile: one("SELECT id FROM files WHERE name = 'navigation-mockup.png'"),
-    sharedFile: one("SELECT id FROM files WHERE name = 'brand-guidelines.pdf'"),
-    unsharedDoc: one("SELECT id FROM docs WHERE title = 'Project brief'"),
+    demoUser: await user(EMAILS.demo),
+    alexUser: await user(EMAILS.alex),
+    demoTeam: await one(sql`SELECT id FROM teams WHERE url = 'demo'`),
+    web: await space("Website Relaunch"),
+    marketing: await space("Marketing"),
+    ops: await space("Northwind Ops"),
+    demoPersonal: await personal(EMAILS.demo, "demo"),
+    samPersonal: await personal(EMAILS.sam, "demo"),
+    samNorthwindPersonal: await personal(EMAILS.sam, "northwind"),
+    webTask: await one(
+      sql`SELECT id FROM tasks WHERE project_id = ${await space("Website Relaunch")}`,
+    ),
+    opsTask: await one(
+      sql`SELECT id FROM tasks WHERE project_id = ${await space("Northwind Ops")}`,
+    ),
+    standup: await one(sql`SELECT id FROM meetingrooms WHERE name = 'Daily standup'`),
+    northwindRoom: await one(sql`SELECT id FROM meetingrooms WHERE name = 'Meeting with Robin'`),
+    demoAlex: await privatOf(EMAILS.demo, EMAILS.alex),
+    samAlex: await privatOf(EMAILS.sam, EMAILS.alex),
+    samRobin: await privatOf(EMAILS.sam, EMAILS.robin),
+    demoSetting: await one(sql`SELECT id FROM settings WHERE user_id = ${await user(EMAILS.demo)}`),
+    unsharedFile: await one(sql`SELECT id FROM files WHERE name = 'navigation-mockup.png'`),
+    sharedFile: await one(sql`SELECT id FROM files WHERE name = 'brand-guidelines.pdf'`),
+    unsharedDoc: await one(sql`SELECT id FROM docs WHERE title = 'Project brief'`),
     forged: FORGED,
   };
 }
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  ids = lookUpIds();
+  ids = await lookUpIds();
   clients = {
     anonymous: new TestClient(service.api),
     ...(await signInAll(service.api, ["demo", "sam", "robin"])),
@@ -259,9 +262,12 @@ describe("access to records of other teams and spaces", () => {
     if (row.error) expect(Object.values(answer.data ?? {}).every((v) => v === null)).toBe(true);
   });
 
-  it("changes nothing when a create is refused", () => {
-    const count = service.inspect().prepare("SELECT COUNT(*) FROM tags WHERE name = 'Forged'");
-    expect(count.pluck().get()).toBe(0);
+  it("changes nothing when a create is refused", async () => {
+    const forged = await count(
+      service.inspect(),
+      sql`SELECT COUNT(*) FROM tags WHERE name = 'Forged'`,
+    );
+    expect(forged).toBe(0);
   });
 });
 

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
+import { count, rows, sql } from "./helpers/db.js";
 import { latestLink, mailsTo } from "./helpers/outbox.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
@@ -51,20 +52,18 @@ describe("signing up", () => {
     expect(firstError(await client.gql(GET_USER))).toBe("No access token");
 
     const db = service.inspect();
-    const team = db
-      .prepare(
-        `SELECT t.name, t.url FROM users u JOIN teams t ON t.id = u.current_team_id WHERE u.email = ?`,
-      )
-      .get("nova@example.com") as { name: string; url: string };
+    const [team] = await rows<{ name: string; url: string }>(
+      db,
+      sql`SELECT t.name, t.url FROM users u JOIN teams t ON t.id = u.current_team_id
+        WHERE u.email = ${"nova@example.com"}`,
+    );
     expect(team.name).toBe("Nova's Team");
     expect(team.url).toMatch(/^[a-z0-9-]+$/);
-    const personal = db
-      .prepare(
-        `SELECT COUNT(*) FROM projects p JOIN users u ON u.id = p.owner_id
-         WHERE u.email = ? AND p.is_personal = 1`,
-      )
-      .pluck()
-      .get("nova@example.com");
+    const personal = await count(
+      db,
+      sql`SELECT COUNT(*) FROM projects p JOIN users u ON u.id = p.owner_id
+        WHERE u.email = ${"nova@example.com"} AND p.is_personal = 1`,
+    );
     expect(personal).toBe(1);
 
     const { mail, path, query } = await latestLink(service.url, "nova@example.com");
@@ -73,7 +72,9 @@ describe("signing up", () => {
     expect(query.email).toBe("nova@example.com");
     expect(query.token).toMatch(/^[A-Za-z0-9_-]{43}$/);
     // Only a digest of the secret is stored.
-    const stored = db.prepare("SELECT token_hash FROM account_tokens").pluck().all() as string[];
+    const stored = (
+      await rows<{ token_hash: string }>(db, sql`SELECT token_hash FROM account_tokens`)
+    ).map((row) => row.token_hash);
     expect(stored).not.toContain(query.token);
   });
 

@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import {
   checkAccountToken,
   issueAccountToken,
@@ -7,11 +7,22 @@ import {
 import { createAccount } from "../src/domain/accounts/accounts.js";
 import { isTeamSlug, newTeamSlug } from "../src/domain/teams/slug.js";
 import { teamRecord } from "../src/domain/teams/teams.js";
-import { openDatabase } from "../src/db/open.js";
+import { openDatabase } from "../src/db/database.js";
+import { sql, value } from "./helpers/db.js";
+import { freshDatabase } from "./helpers/databases.js";
 
-function account() {
-  const db = openDatabase(":memory:");
-  const userId = createAccount(db, {
+// Databases opened by a test, closed and dropped after it.
+const cleanUps: (() => Promise<void>)[] = [];
+afterEach(async () => {
+  for (const cleanUp of cleanUps.splice(0).reverse()) await cleanUp();
+});
+
+async function account() {
+  const { target, drop } = await freshDatabase();
+  cleanUps.push(drop);
+  const { db, close } = await openDatabase(target);
+  cleanUps.push(close);
+  const userId = await createAccount(db, {
     email: "rules@example.com",
     firstname: "Rule",
     lastname: "Keeper",
@@ -23,27 +34,27 @@ function account() {
 }
 
 describe("link secrets", () => {
-  it("work once, for their own account and purpose, until they expire", () => {
-    const { db, userId } = account();
+  it("work once, for their own account and purpose, until they expire", async () => {
+    const { db, userId } = await account();
     const issuedAt = new Date("2030-01-01T00:00:00Z");
-    const token = issueAccountToken(db, userId, "reset", { now: issuedAt });
+    const token = await issueAccountToken(db, userId, "reset", { now: issuedAt });
     const at = (minutes: number) => new Date(issuedAt.getTime() + minutes * 60_000);
 
-    expect(checkAccountToken(db, userId, "verify", token, at(1))).toEqual({
+    expect(await checkAccountToken(db, userId, "verify", token, at(1))).toEqual({
       ok: false,
       reason: "unknown",
     });
-    expect(checkAccountToken(db, "0".repeat(24), "reset", token, at(1)).ok).toBe(false);
-    expect(checkAccountToken(db, userId, "reset", token, at(61))).toEqual({
+    expect((await checkAccountToken(db, "0".repeat(24), "reset", token, at(1))).ok).toBe(false);
+    expect(await checkAccountToken(db, userId, "reset", token, at(61))).toEqual({
       ok: false,
       reason: "expired",
     });
-    const check = checkAccountToken(db, userId, "reset", token, at(59));
+    const check = await checkAccountToken(db, userId, "reset", token, at(59));
     expect(check.ok).toBe(true);
     if (!check.ok) return;
-    expect(spendAccountToken(db, check.id)).toBe(true);
-    expect(spendAccountToken(db, check.id)).toBe(false);
-    expect(checkAccountToken(db, userId, "reset", token, at(30))).toEqual({
+    expect(await spendAccountToken(db, check.id)).toBe(true);
+    expect(await spendAccountToken(db, check.id)).toBe(false);
+    expect(await checkAccountToken(db, userId, "reset", token, at(30))).toEqual({
       ok: false,
       reason: "used",
     });
@@ -66,20 +77,17 @@ describe("team slugs", () => {
     expect(isTeamSlug(value)).toBe(expected);
   });
 
-  it("are made from the team's name, free and never a reserved origin", () => {
-    const { db } = account();
-    expect(newTeamSlug(db, "Zoë's Team!")).toBe("zoe-s-team");
-    expect(newTeamSlug(db, "App")).toBe("team");
-    expect(newTeamSlug(db, "Rule's Team")).toMatch(/^rule-s-team-[0-9a-f]{6}$/);
+  it("are made from the team's name, free and never a reserved origin", async () => {
+    const { db } = await account();
+    expect(await newTeamSlug(db, "Zoë's Team!")).toBe("zoe-s-team");
+    expect(await newTeamSlug(db, "App")).toBe("team");
+    expect(await newTeamSlug(db, "Rule's Team")).toMatch(/^rule-s-team-[0-9a-f]{6}$/);
   });
 
-  it("answer the shared origin for a stored value that is not a slug", () => {
-    const { db, userId } = account();
-    const teamId = db
-      .prepare("SELECT current_team_id FROM users WHERE id = ?")
-      .pluck()
-      .get(userId) as string;
-    db.prepare("UPDATE teams SET url = ? WHERE id = ?").run("evil.example/x", teamId);
-    expect(teamRecord(db, teamId)?.url).toBe("app");
+  it("answer the shared origin for a stored value that is not a slug", async () => {
+    const { db, userId } = await account();
+    const teamId = await value(db, sql`SELECT current_team_id FROM users WHERE id = ${userId}`);
+    await sql`UPDATE teams SET url = ${"evil.example/x"} WHERE id = ${teamId}`.execute(db);
+    expect((await teamRecord(db, teamId!))?.url).toBe("app");
   });
 });

@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TokenBuckets } from "../src/ai/rate-limit.js";
 import { signedIn, TestClient } from "./helpers/client.js";
+import { sql, value } from "./helpers/db.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
 let service: TestService;
@@ -146,11 +147,10 @@ describe("api/brain", () => {
     expect(named.answer).toMatch(/^You have \*\*1 open task\*\* in \*\*Marketing\*\*\./);
     expect(named.answer).not.toContain("Draft the new homepage copy");
 
-    const ops = service
-      .inspect()
-      .prepare("SELECT id FROM projects WHERE name = 'Northwind Ops'")
-      .pluck()
-      .get() as string;
+    const ops = await value(
+      service.inspect(),
+      sql`SELECT id FROM projects WHERE name = 'Northwind Ops'`,
+    );
     const { response, text } = await ask(demo, service.api, "brain", {
       message: "tasks",
       project: ops,
@@ -234,16 +234,21 @@ describe("the rate limit", () => {
     expect((await ask(sam, limited.api, "brain", body)).response.status).toBe(200);
   });
 
-  it("refills each bucket over time", () => {
+  it("refills each bucket over time", async () => {
     let now = 0;
-    const buckets = new TokenBuckets({ burst: 2, perMinute: 6 }, () => now);
-    const takes = () => buckets.take("s").ok;
-    expect([takes(), takes(), takes()]).toEqual([true, true, false]);
-    expect(buckets.take("s")).toEqual({ ok: false, retryAfterMs: 10_000 });
+    const buckets = new TokenBuckets(service.inspect(), { burst: 2, perMinute: 6 }, () => now);
+    // One after another: each answer depends on the takes before it.
+    const takes = async (times: number) => {
+      const answers: boolean[] = [];
+      for (let i = 0; i < times; i++) answers.push((await buckets.take("s")).ok);
+      return answers;
+    };
+    expect(await takes(3)).toEqual([true, true, false]);
+    expect(await buckets.take("s")).toEqual({ ok: false, retryAfterMs: 10_000 });
     now = 10_000;
-    expect([takes(), takes()]).toEqual([true, false]);
+    expect(await takes(2)).toEqual([true, false]);
     now = 1_000_000;
-    expect([takes(), takes(), takes()]).toEqual([true, true, false]);
-    expect(buckets.take("other").ok).toBe(true);
+    expect(await takes(3)).toEqual([true, true, false]);
+    expect((await buckets.take("other")).ok).toBe(true);
   });
 });

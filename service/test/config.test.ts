@@ -1,5 +1,10 @@
 import { describe, expect, it } from "vitest";
-import { DEFAULT_CLIENT_DIST, DEFAULT_DB_PATH, readConfig } from "../src/config.js";
+import {
+  DEFAULT_CLIENT_DIST,
+  DEFAULT_DB_PATH,
+  DEFAULT_STORAGE_DIR,
+  readConfig,
+} from "../src/config.js";
 
 describe("reading the environment", () => {
   it("defaults to port 3000 on 127.0.0.1, the service's data file and the repository's dist", () => {
@@ -7,6 +12,8 @@ describe("reading the environment", () => {
       port: 3000,
       host: "127.0.0.1",
       dbPath: DEFAULT_DB_PATH,
+      databaseUrl: null,
+      storageDir: DEFAULT_DB_PATH.replace(/tessaloom\.db$/, "storage"),
       clientDist: DEFAULT_CLIENT_DIST,
       seedDemo: false,
       testMode: false,
@@ -19,6 +26,19 @@ describe("reading the environment", () => {
     expect(DEFAULT_DB_PATH).toMatch(/service\/data\/tessaloom\.db$/);
     expect(DEFAULT_CLIENT_DIST).not.toMatch(/service\/dist$/);
     expect(DEFAULT_CLIENT_DIST).toMatch(/\/dist$/);
+  });
+
+  it("keeps data in PostgreSQL only for a postgres URL, and files in the storage directory given", () => {
+    expect(
+      readConfig({ DATABASE_URL: "postgres://db.internal/tl", STORAGE_DIR: "/mnt/shared" }),
+    ).toMatchObject({ databaseUrl: "postgres://db.internal/tl", storageDir: "/mnt/shared" });
+    expect(readConfig({ DATABASE_URL: "postgresql://db.internal/tl" }).storageDir).toBe(
+      DEFAULT_STORAGE_DIR,
+    );
+    expect(readConfig({ DB_PATH: "/srv/tl/main.db" }).storageDir).toBe("/srv/tl/storage");
+    expect(() => readConfig({ DATABASE_URL: "mysql://db.internal/tl" })).toThrow(
+      "DATABASE_URL must be a postgres:// or postgresql:// URL",
+    );
   });
 
   it("turns the switches on only for 1 or true", () => {

@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { idForCreate, isClientChosenId, newId } from "../src/domain/ids.js";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
+import { rows, sql, value } from "./helpers/db.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
 const SET_TAG = `mutation SetTag($id: ID, $name: String!, $project: ID!, $isSprint: Boolean, $color: String) {
@@ -39,11 +40,10 @@ describe("creating a tag", () => {
   beforeAll(async () => {
     service = await startTestService({ file: true });
     client = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
-    web = service
-      .inspect()
-      .prepare("SELECT id FROM projects WHERE name = 'Website Relaunch'")
-      .pluck()
-      .get() as string;
+    web = (await value(
+      service.inspect(),
+      sql`SELECT id FROM projects WHERE name = 'Website Relaunch'`,
+    )) as string;
   });
   afterAll(() => service.close());
 
@@ -75,23 +75,28 @@ describe("creating a tag", () => {
     expect(firstError(second)).toBe("A record with this id already exists");
     expect(second.data).toEqual({ setTag: null });
 
-    const stored = service
-      .inspect()
-      .prepare("SELECT name, is_sprint AS isSprint FROM tags WHERE id = ?")
-      .get(id);
-    expect(stored).toEqual({ name: "Sprint 2", isSprint: 1 });
+    const [stored] = await rows(
+      service.inspect(),
+      sql<{ name: string; isSprint: number | string }>`SELECT name, is_sprint AS "isSprint"
+        FROM tags WHERE id = ${id}`,
+    );
+    // PostgreSQL may hand a BIGINT back as text.
+    expect({ ...stored, isSprint: Number(stored?.isSprint) }).toEqual({
+      name: "Sprint 2",
+      isSprint: 1,
+    });
   });
 
   it("refuses an id reused from a record of another team too, without touching it", async () => {
     const db = service.inspect();
-    const foreign = db.prepare("SELECT id, name FROM tags WHERE name = 'Facilities'").get() as {
-      id: string;
-      name: string;
-    };
+    const [foreign] = await rows(
+      db,
+      sql<{ id: string; name: string }>`SELECT id, name FROM tags WHERE name = 'Facilities'`,
+    );
     const answer = await client.gql(SET_TAG, { id: foreign.id, name: "Mine now", project: web });
     expect(firstError(answer)).toBe("A record with this id already exists");
     expect(
-      db.prepare("SELECT name, project_id FROM tags WHERE id = ?").get(foreign.id),
+      (await rows(db, sql`SELECT name, project_id FROM tags WHERE id = ${foreign.id}`))[0],
     ).toMatchObject({ name: "Facilities" });
   });
 

@@ -1,8 +1,8 @@
-import Database from "better-sqlite3";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { nextStatuses, type ListChanges } from "../src/domain/events/events.js";
 import type { EventStatus } from "../src/domain/events/records.js";
 import { TestClient, firstError } from "./helpers/client.js";
+import { sql, value } from "./helpers/db.js";
 import { EDI_EVENT, EVENT_DATA, SET_EVENT } from "./helpers/place-documents.js";
 import { seededPlaces, type SeededPlaces } from "./helpers/seeded-places.js";
 import { EMAILS, signInAll, startTestService, type TestService } from "./helpers/service.js";
@@ -50,7 +50,7 @@ let as: Record<"demo" | "alex" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  ids = seededPlaces(service.inspect());
+  ids = await seededPlaces(service.inspect());
   as = await signInAll(service.api, ["demo", "alex", "sam", "robin"]);
 });
 afterAll(() => service.close());
@@ -236,22 +236,25 @@ describe("editing an event", () => {
   ])("refuses: %s", async (_what, caller, event) => {
     const answer = await edit(caller, { id: event(ids), title: "Mine" });
     expect(firstError(answer)).toBe("Event not found");
-    const title = service
-      .inspect()
-      .prepare("SELECT title FROM events WHERE id = ?")
-      .pluck()
-      .get(event(ids));
+    const title = await value(
+      service.inspect(),
+      sql`SELECT title FROM events WHERE id = ${event(ids)}`,
+    );
     expect(title).not.toBe("Mine");
   });
 
   it("keeps taking the lists back from the dialog after a participant left the team", async () => {
     const event = await create();
-    const db = new Database(service.inspect().name);
-    const membership = db.prepare(
-      "UPDATE team_members SET status = ? WHERE team_id = ? AND user_id = ?",
-    );
+    const membership = (status: string) =>
+      service
+        .inspect()
+        .updateTable("team_members")
+        .set({ status })
+        .where("team_id", "=", ids.demoTeam)
+        .where("user_id", "=", ids.samUser)
+        .execute();
     try {
-      membership.run("invited", ids.demoTeam, ids.samUser);
+      await membership("invited");
       const answer = await edit("demo", {
         id: event.id,
         title: "Still on",
@@ -261,8 +264,7 @@ describe("editing an event", () => {
       expect(answer.errors).toBeUndefined();
       expect(answer.data?.ediEvent.title).toBe("Still on");
     } finally {
-      membership.run("active", ids.demoTeam, ids.samUser);
-      db.close();
+      await membership("active");
     }
   });
 

@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { Sockets, subscribe } from "./helpers/live.js";
+import { sql, value } from "./helpers/db.js";
 import { latestLink } from "./helpers/outbox.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
@@ -46,14 +47,14 @@ async function spaceNames(client: TestClient): Promise<string[]> {
 beforeAll(async () => {
   service = await startTestService({ file: true });
   const db = service.inspect();
-  const space = (name: string) =>
-    db.prepare("SELECT id FROM projects WHERE name = ?").pluck().get(name) as string;
+  const space = async (name: string) =>
+    (await value(db, sql`SELECT id FROM projects WHERE name = ${name}`)) as string;
   spaces = {
-    web: space("Website Relaunch"),
-    marketing: space("Marketing"),
-    ops: space("Northwind Ops"),
+    web: await space("Website Relaunch"),
+    marketing: await space("Marketing"),
+    ops: await space("Northwind Ops"),
   };
-  demoId = db.prepare("SELECT id FROM users WHERE email = ?").pluck().get(EMAILS.demo) as string;
+  demoId = (await value(db, sql`SELECT id FROM users WHERE email = ${EMAILS.demo}`)) as string;
 });
 afterAll(() => service.close());
 

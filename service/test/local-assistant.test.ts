@@ -25,11 +25,11 @@ function task(fields: Partial<OpenTask>): OpenTask {
 function workspace(tasks: OpenTask[]): WorkspaceView {
   return {
     firstName: "Ada",
-    spaces: () => [
+    spaces: async () => [
       { id: "s1", name: "Web", isPersonal: false },
       { id: "s2", name: "Web Shop", isPersonal: false },
     ],
-    openTasks: ({ spaceId, limit = 50 } = {}) => {
+    openTasks: async ({ spaceId, limit = 50 } = {}) => {
       const chosen = tasks.filter((t) => !spaceId || t.space.id === spaceId);
       return { tasks: chosen.slice(0, limit), total: chosen.length };
     },
@@ -131,8 +131,8 @@ describe("text rewrites", () => {
 });
 
 describe("chat answers", () => {
-  it("lists overdue tasks with their dates and keeps task names literal", () => {
-    const answer = chatAnswer(
+  it("lists overdue tasks with their dates and keeps task names literal", async () => {
+    const answer = await chatAnswer(
       { message: "what is overdue?", action: null, conversation: null, space: null },
       workspace([
         task({
@@ -152,8 +152,8 @@ describe("chat answers", () => {
     expect(answer).toContain("- **Write docs** — To Do, due 2030-07-01");
   });
 
-  it("takes the longest space name the question mentions", () => {
-    const answer = chatAnswer(
+  it("takes the longest space name the question mentions", async () => {
+    const answer = await chatAnswer(
       { message: "what about web shop", action: null, conversation: null, space: null },
       workspace([task({ space: { id: "s2", name: "Web Shop" } })]),
       NOW,
@@ -161,18 +161,18 @@ describe("chat answers", () => {
     expect(answer).toMatch(/^You have \*\*1 open task\*\* in \*\*Web Shop\*\*/);
   });
 
-  it("says so when there is nothing open", () => {
+  it("says so when there is nothing open", async () => {
     expect(
-      chatAnswer(
+      await chatAnswer(
         { message: "my tasks", action: null, conversation: null, space: null },
         workspace([]),
       ),
     ).toBe("You have no open tasks.");
   });
 
-  it("applies an action sent with the question to the question's text", () => {
+  it("applies an action sent with the question to the question's text", async () => {
     expect(
-      chatAnswer(
+      await chatAnswer(
         { message: "@brain teh end", action: "spelling", conversation: null, space: null },
         workspace([]),
       ),

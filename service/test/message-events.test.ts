@@ -93,10 +93,12 @@ async function markers() {
 
 const byId = (id: string) => (record: Item) => record.id === id;
 
+// Seeding, five sign-ins and waiting until every socket is live can outlast
+// the default hook timeout on PostgreSQL.
 beforeAll(async () => {
   service = await startTestService({ file: true });
   sockets = new Sockets(service.api);
-  ids = lookUpChatIds(service);
+  ids = await lookUpChatIds(service);
   for (const who of ["demo", "alex", "sam", "robin"] as const) {
     http.set(who, await signedIn(service.api, EMAILS[who], DEMO_PASSWORD));
     feeds.set(who, subscribeAll(http.get(who)!));

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError } from "./helpers/client.js";
+import { count, sql } from "./helpers/db.js";
 import {
   DEL_MESSAGE,
   DEL_REACTION,
@@ -27,7 +28,7 @@ const as = (caller: Caller) => clients[caller];
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  ids = lookUpChatIds(service);
+  ids = await lookUpChatIds(service);
   clients = {
     anonymous: new TestClient(service.api),
     ...(await signInAll(service.api, ["demo", "alex", "sam", "robin"])),
@@ -190,9 +191,12 @@ describe("refusals", () => {
     expect(Object.values(answer.data ?? {}).every((value) => value === null)).toBe(true);
   });
 
-  it("writes nothing when a message is refused", () => {
-    const count = service.inspect().prepare("SELECT COUNT(*) FROM messages WHERE body = 'x'");
-    expect(count.pluck().get()).toBe(0);
+  it("writes nothing when a message is refused", async () => {
+    const written = await count(
+      service.inspect(),
+      sql`SELECT COUNT(*) FROM messages WHERE body = 'x'`,
+    );
+    expect(written).toBe(0);
   });
 
   it("refuses removing someone else's reaction, and another team's", async () => {
@@ -205,7 +209,10 @@ describe("refusals", () => {
       "You can only remove your own reactions",
     );
     expect(firstError(await as("robin").gql(DEL_REACTION, { id }))).toBe("Reaction not found");
-    const left = service.inspect().prepare("SELECT COUNT(*) FROM reactions WHERE id = ?");
-    expect(left.pluck().get(id)).toBe(1);
+    const left = await count(
+      service.inspect(),
+      sql`SELECT COUNT(*) FROM reactions WHERE id = ${id}`,
+    );
+    expect(left).toBe(1);
   });
 });

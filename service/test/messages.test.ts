@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError } from "./helpers/client.js";
+import { count, sql, value } from "./helpers/db.js";
 import {
   DEL_MESSAGE,
   DEL_REACTION,
@@ -64,7 +65,7 @@ async function privatOf(caller: Caller, id: string): Promise<Privat> {
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  ids = lookUpChatIds(service);
+  ids = await lookUpChatIds(service);
   clients = {
     anonymous: new TestClient(service.api),
     ...(await signInAll(service.api, ["demo", "alex", "sam", "robin"])),
@@ -214,11 +215,10 @@ describe("marking a chat read", () => {
 
   it("keeps the time a task's chat was read, and refuses a chat the caller may not see", async () => {
     await as("demo").gql(LAST_VIEWED, { task: ids.webTask });
-    const read = service
-      .inspect()
-      .prepare("SELECT updated FROM task_reads WHERE task_id = ? AND user_id = ?")
-      .pluck()
-      .get(ids.webTask, ids.demoUser);
+    const read = await value(
+      service.inspect(),
+      sql`SELECT updated FROM task_reads WHERE task_id = ${ids.webTask} AND user_id = ${ids.demoUser}`,
+    );
     expect(read).toEqual(expect.any(String));
     expect(firstError(await as("sam").gql(LAST_VIEWED, { project: ids.marketing }))).toBe(
       "Project not found",
@@ -279,10 +279,10 @@ describe("editing, deleting and reacting", () => {
     expect((await page("alex", { privat: ids.demoAlex })).map((m) => m.id)).not.toContain(gone.id);
     expect((await privatOf("alex", ids.demoAlex)).lastMessage).toBe(earlier.createdAt);
     const db = service.inspect();
-    expect(db.prepare("SELECT body FROM messages WHERE id = ?").pluck().get(gone.id)).toBe("");
+    expect(await value(db, sql`SELECT body FROM messages WHERE id = ${gone.id}`)).toBe("");
     for (const table of ["message_entities", "reactions"]) {
-      const left = db.prepare(`SELECT COUNT(*) FROM ${table} WHERE message_id = ?`);
-      expect(left.pluck().get(gone.id)).toBe(0);
+      const left = sql`SELECT COUNT(*) FROM ${sql.table(table)} WHERE message_id = ${gone.id}`;
+      expect(await count(db, left)).toBe(0);
     }
   });
 

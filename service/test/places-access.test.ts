@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError } from "./helpers/client.js";
+import { sql, value } from "./helpers/db.js";
 import {
   DEL_FILE,
   DEL_FOLDER,
@@ -28,7 +29,7 @@ let as: Record<"demo" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  ids = seededPlaces(service.inspect());
+  ids = await seededPlaces(service.inspect());
   as = await signInAll(service.api, ["demo", "sam", "robin"]);
 });
 afterAll(() => service.close());
@@ -216,15 +217,15 @@ describe("refusals", () => {
     expect(Object.values(answer.data ?? {})).toEqual([null]);
   });
 
-  it("leaves the refused records untouched", () => {
+  it("leaves the refused records untouched", async () => {
     const db = service.inspect();
-    expect(db.prepare("SELECT name FROM files WHERE id = ?").pluck().get(ids.brandFile)).toBe(
+    expect(await value(db, sql`SELECT name FROM files WHERE id = ${ids.brandFile}`)).toBe(
       "brand-guidelines.pdf",
     );
-    expect(db.prepare("SELECT name FROM folders WHERE id = ?").pluck().get(ids.campaigns)).toBe(
+    expect(await value(db, sql`SELECT name FROM folders WHERE id = ${ids.campaigns}`)).toBe(
       "Campaigns",
     );
-    expect(db.prepare("SELECT title FROM docs WHERE id = ?").pluck().get(ids.checklistDoc)).toBe(
+    expect(await value(db, sql`SELECT title FROM docs WHERE id = ${ids.checklistDoc}`)).toBe(
       "Launch checklist",
     );
   });

@@ -24,7 +24,7 @@ let as: Record<"demo" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  ids = seededPlaces(service.inspect());
+  ids = await seededPlaces(service.inspect());
   as = await signInAll(service.api, ["demo", "sam", "robin"]);
 });
 afterAll(() => service.close());

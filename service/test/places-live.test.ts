@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { signedIn, type TestClient } from "./helpers/client.js";
+import { sql, value } from "./helpers/db.js";
 import {
   EDI_EVENT,
   EDI_FILE,
@@ -41,7 +42,7 @@ let as: Record<"demoTab" | "alex" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  ids = seededPlaces(service.inspect());
+  ids = await seededPlaces(service.inspect());
   sockets = new Sockets(service.api);
   writer = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
   as = {
@@ -166,11 +167,7 @@ describe("a file moved out of a subscriber's spaces", () => {
     await untilDelivered([sam.until(named("subFile", "moving"))], () =>
       TOPICS[0].create(writer, "moving", ids.web, ids.demoTeam),
     );
-    const file = service
-      .inspect()
-      .prepare("SELECT id FROM files WHERE name = 'moving'")
-      .pluck()
-      .get();
+    const file = await value(service.inspect(), sql`SELECT id FROM files WHERE name = 'moving'`);
     await ok(writer.gql(EDI_FILE, { file, name: "moved away", project: ids.marketing }));
     await TOPICS[0].create(writer, "after the move", ids.web, ids.demoTeam);
     await sam.until(named("subFile", "after the move"));

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError } from "./helpers/client.js";
+import { count, sql } from "./helpers/db.js";
 import {
   DEL_FILE,
   DEL_FOLDER,
@@ -26,7 +27,7 @@ let as: Record<"demo" | "alex" | "sam" | "robin", TestClient>;
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  ids = seededPlaces(service.inspect());
+  ids = await seededPlaces(service.inspect());
   as = await signInAll(service.api, ["demo", "alex", "sam", "robin"]);
 });
 afterAll(() => service.close());
@@ -91,11 +92,13 @@ describe("folders", () => {
       expect(data(await as.demo.gql(DEL_FOLDER, { folder }), "delFolder")).toEqual({ id: folder });
     }
     const db = service.inspect();
-    const count = (table: string, id: string) =>
-      db.prepare(`SELECT COUNT(*) FROM ${table} WHERE id = ?`).pluck().get(id);
-    expect([count("folders", docsSub), count("docs", doc.id), count("files", file.id)]).toEqual([
-      0, 0, 0,
-    ]);
+    const left = (table: "folders" | "docs" | "files", id: string) =>
+      count(db, sql`SELECT COUNT(*) FROM ${sql.table(table)} WHERE id = ${id}`);
+    expect([
+      await left("folders", docsSub),
+      await left("docs", doc.id),
+      await left("files", file.id),
+    ]).toEqual([0, 0, 0]);
     expect(firstError(await as.demo.gql(EDI_FOLDER, { folder: docsRoot, name: "x" }))).toBe(
       "Folder not found",
     );

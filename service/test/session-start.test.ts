@@ -2,6 +2,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 import { Sockets, subscribe, untilDelivered } from "./helpers/live.js";
+import { count, sql, value } from "./helpers/db.js";
 
 const SET_IDBROWSER = `mutation ($token: String) { setIdbrowser(token: $token) }`;
 const REMOVE_ACCOUNT = `mutation { removeAccount }`;
@@ -32,11 +33,7 @@ beforeAll(async () => {
   service = await startTestService({ file: true });
   sockets = new Sockets(service.api);
   for (const [key, email] of Object.entries(EMAILS)) {
-    ids[key] = service
-      .inspect()
-      .prepare("SELECT id FROM users WHERE email = ?")
-      .pluck()
-      .get(email) as string;
+    ids[key] = (await value(service.inspect(), sql`SELECT id FROM users WHERE email = ${email}`))!;
   }
 });
 afterAll(async () => {
@@ -97,7 +94,7 @@ describe("removeAccount", () => {
     const otherBrowser = await sign("demo");
     const solo = (await demo.gql<{ setTeam: { id: string } }>(SET_TEAM, { name: "Solo" })).data!
       .setTeam.id;
-    const shared = db.prepare("SELECT id FROM teams WHERE url = 'demo'").pluck().get() as string;
+    const shared = (await value(db, sql`SELECT id FROM teams WHERE url = 'demo'`))!;
 
     const alex = await sign("alex");
     const forAlex = subscribe<{ data?: { subTeam: { id: string; invited: { id: string }[] } } }>(
@@ -125,10 +122,8 @@ describe("removeAccount", () => {
     expect(firstError(await new TestClient(service.api).login(EMAILS.demo, DEMO_PASSWORD))).toBe(
       "No such user found",
     );
-    expect(db.prepare("SELECT COUNT(*) FROM teams WHERE id = ?").pluck().get(solo)).toBe(0);
-    expect(
-      db.prepare("SELECT COUNT(*) FROM sessions WHERE user_id = ?").pluck().get(ids.demo),
-    ).toBe(0);
+    expect(await count(db, sql`SELECT COUNT(*) FROM teams WHERE id = ${solo}`)).toBe(0);
+    expect(await count(db, sql`SELECT COUNT(*) FROM sessions WHERE user_id = ${ids.demo}`)).toBe(0);
 
     const team = (await alex.gql<{ getTeam: { id: string; invited: { id: string }[] } }>(GET_TEAM))
       .data!.getTeam;

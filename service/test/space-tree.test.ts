@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { sql, value } from "./helpers/db.js";
 import { Sockets, subscribe, whenListening, type Events, type LiveResult } from "./helpers/live.js";
 import { seedLookups } from "./helpers/seeded-places.js";
 import {
@@ -35,21 +36,20 @@ async function positionOf(client: TestClient, space: string): Promise<number | n
 }
 
 const storedPosition = (space: string, user: string) =>
-  service
-    .inspect()
-    .prepare("SELECT position FROM project_members WHERE project_id = ? AND user_id = ?")
-    .pluck()
-    .get(space, user) as number | null;
+  value<number | null>(
+    service.inspect(),
+    sql`SELECT position FROM project_members WHERE project_id = ${space} AND user_id = ${user}`,
+  );
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
   ({ demo, alex, sam, robin } = await signInAll(service.api, ["demo", "alex", "sam", "robin"]));
   const { space, user } = seedLookups(service.inspect());
   ids = {
-    web: space("Website Relaunch"),
-    marketing: space("Marketing"),
-    ops: space("Northwind Ops"),
-    demo: user(EMAILS.demo),
+    web: await space("Website Relaunch"),
+    marketing: await space("Marketing"),
+    ops: await space("Northwind Ops"),
+    demo: await user(EMAILS.demo),
   };
 });
 afterAll(() => service.close());
@@ -69,10 +69,10 @@ describe("updateSpacePosition", () => {
     ["another team's space", () => demo, () => ids.ops],
     ["a space that does not exist", () => demo, () => "0123456789abcdef01234567"],
   ])("refuses %s and writes nothing", async (_case, caller, space) => {
-    const before = storedPosition(space(), ids.demo);
+    const before = await storedPosition(space(), ids.demo);
     const answer = await caller().gql(UPDATE_POSITION, { project: space(), position: 7 });
     expect(firstError(answer)).toBe("Project not found");
-    expect(storedPosition(space(), ids.demo)).toBe(before);
+    expect(await storedPosition(space(), ids.demo)).toBe(before);
   });
 
   it("is refused without a session", async () => {
@@ -85,7 +85,7 @@ describe("updateSpacePosition", () => {
       }),
     }).then((response) => response.json() as Promise<{ errors?: unknown[] }>);
     expect(anonymous.errors?.length).toBeGreaterThan(0);
-    expect(storedPosition(ids.web, ids.demo)).not.toBe(1);
+    expect(await storedPosition(ids.web, ids.demo)).not.toBe(1);
   });
 });
 

@@ -1,7 +1,8 @@
-import Database from "better-sqlite3";
+import type { RawBuilder } from "kysely";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { newId } from "../src/domain/ids.js";
 import { firstError, signedIn, type TestClient } from "./helpers/client.js";
+import { count, sql, value } from "./helpers/db.js";
 import { Sockets, subscribe, whenListening, type Events, type LiveResult } from "./helpers/live.js";
 import { seedLookups } from "./helpers/seeded-places.js";
 import {
@@ -40,12 +41,8 @@ let sam: TestClient;
 let robin: TestClient;
 const ids: Record<string, string> = {};
 
-const one = (sql: string, ...params: unknown[]) =>
-  service
-    .inspect()
-    .prepare(sql)
-    .pluck()
-    .get(...params) as string;
+const one = async (query: RawBuilder<unknown>) => (await value(service.inspect(), query)) as string;
+const countOf = (query: RawBuilder<unknown>) => count(service.inspect(), query);
 const memberIds = (space: Space) => space.users.map((user) => user.id).sort();
 
 async function ok<T = Space>(
@@ -64,20 +61,28 @@ async function spacesOf(client: TestClient): Promise<string[]> {
 }
 
 /** A fresh shared space (created beside the service: creating spaces is not this file's subject) of the demo team with these members. */
-function newSpace(name: string, members: string[]): string {
-  const db = new Database(service.inspect().name);
+async function newSpace(name: string, members: string[]): Promise<string> {
+  const db = service.inspect();
   const id = newId();
   const now = new Date().toISOString();
-  db.prepare(
-    `INSERT INTO projects (id, team_id, name, color, is_personal, created_at, updated_at)
-     VALUES (?, ?, ?, '#4F46E5', 0, ?, ?)`,
-  ).run(id, ids.demoTeam, name, now, now);
+  await db
+    .insertInto("projects")
+    .values({
+      id,
+      team_id: ids.demoTeam,
+      name,
+      color: "#4F46E5",
+      is_personal: 0,
+      created_at: now,
+      updated_at: now,
+    })
+    .execute();
   for (const member of members) {
-    db.prepare(
-      "INSERT INTO project_members (project_id, user_id, created_at) VALUES (?, ?, ?)",
-    ).run(id, member, now);
+    await db
+      .insertInto("project_members")
+      .values({ project_id: id, user_id: member, created_at: now })
+      .execute();
   }
-  db.close();
   return id;
 }
 
@@ -86,27 +91,25 @@ beforeAll(async () => {
   ({ demo, alex, sam, robin } = await signInAll(service.api, ["demo", "alex", "sam", "robin"]));
   const { space, user, team } = seedLookups(service.inspect());
   Object.assign(ids, {
-    web: space("Website Relaunch"),
-    marketing: space("Marketing"),
-    ops: space("Northwind Ops"),
-    demoTeam: team("demo"),
-    demo: user(EMAILS.demo),
-    alex: user(EMAILS.alex),
-    sam: user(EMAILS.sam),
-    robin: user(EMAILS.robin),
-    design: one("SELECT id FROM tags WHERE name = 'Design'"),
-    bug: one("SELECT id FROM tags WHERE name = 'Bug'"),
-    sprint: one("SELECT id FROM tags WHERE name = 'Sprint 1'"),
-    content: one("SELECT id FROM tags WHERE name = 'Content'"),
-    facilities: one("SELECT id FROM tags WHERE name = 'Facilities'"),
-    copyTask: one("SELECT id FROM tasks WHERE name = 'Draft the new homepage copy'"),
-    navTask: one("SELECT id FROM tasks WHERE name = 'Design the navigation'"),
-    newsletter: one("SELECT id FROM tasks WHERE name = 'Plan the launch newsletter'"),
+    web: await space("Website Relaunch"),
+    marketing: await space("Marketing"),
+    ops: await space("Northwind Ops"),
+    demoTeam: await team("demo"),
+    demo: await user(EMAILS.demo),
+    alex: await user(EMAILS.alex),
+    sam: await user(EMAILS.sam),
+    robin: await user(EMAILS.robin),
+    design: await one(sql`SELECT id FROM tags WHERE name = 'Design'`),
+    bug: await one(sql`SELECT id FROM tags WHERE name = 'Bug'`),
+    sprint: await one(sql`SELECT id FROM tags WHERE name = 'Sprint 1'`),
+    content: await one(sql`SELECT id FROM tags WHERE name = 'Content'`),
+    facilities: await one(sql`SELECT id FROM tags WHERE name = 'Facilities'`),
+    copyTask: await one(sql`SELECT id FROM tasks WHERE name = 'Draft the new homepage copy'`),
+    navTask: await one(sql`SELECT id FROM tasks WHERE name = 'Design the navigation'`),
+    newsletter: await one(sql`SELECT id FROM tasks WHERE name = 'Plan the launch newsletter'`),
   });
-  ids.demoPersonal = one(
-    "SELECT id FROM projects WHERE owner_id = ? AND team_id = ?",
-    ids.demo,
-    ids.demoTeam,
+  ids.demoPersonal = await one(
+    sql`SELECT id FROM projects WHERE owner_id = ${ids.demo} AND team_id = ${ids.demoTeam}`,
   );
 });
 afterAll(() => service.close());
@@ -119,14 +122,14 @@ describe("editing a space", () => {
     expect(renamed).toMatchObject({ name: "Website 2.0", logo: "data:image/png;base64,AA==" });
     expect(renamed.color).toBe(before.color);
     expect(memberIds(renamed)).toEqual(memberIds(before));
-    expect(one("SELECT description FROM projects WHERE id = ?", ids.web)).toBe(
+    expect(await one(sql`SELECT description FROM projects WHERE id = ${ids.web}`)).toBe(
       "The new public website, from copy to launch.",
     );
     expect((await ok(alex, EDI_PROJECT, { id: ids.web, logo: "" })).logo).toBeNull();
   });
 
   it("adds and removes registered members from the full list, keeping pending invitees", async () => {
-    const space = newSpace("Crew", [ids.demo, ids.alex]);
+    const space = await newSpace("Crew", [ids.demo, ids.alex]);
     const invited = await ok(demo, EDI_PROJECT, {
       id: space,
       newusers: [{ email: "new.person@example.com" }],
@@ -196,23 +199,21 @@ describe("editing a space", () => {
       "Space name cannot be empty",
     ],
   ])("refuses %s", async (_what, who, vars, message) => {
-    const before = service.inspect().prepare("SELECT COUNT(*) FROM project_members").pluck().get();
+    const before = await countOf(sql`SELECT COUNT(*) FROM project_members`);
     expect(firstError(await who().gql(EDI_PROJECT, vars()))).toBe(message);
-    expect(service.inspect().prepare("SELECT COUNT(*) FROM project_members").pluck().get()).toBe(
-      before,
-    );
-    expect(one("SELECT name FROM projects WHERE id = ?", ids.marketing)).toBe("Marketing");
+    expect(await countOf(sql`SELECT COUNT(*) FROM project_members`)).toBe(before);
+    expect(await one(sql`SELECT name FROM projects WHERE id = ${ids.marketing}`)).toBe("Marketing");
   });
 });
 
 describe("leaving a space", () => {
   it("removes only the caller; the last member's leaving deletes the space", async () => {
-    const space = newSpace("Short-lived", [ids.demo, ids.alex]);
+    const space = await newSpace("Short-lived", [ids.demo, ids.alex]);
     expect(await ok(alex, DEL_PROJECT, { project: space })).toEqual({ id: space });
     expect(await spacesOf(alex)).not.toContain(space);
     expect(await spacesOf(demo)).toContain(space);
     await ok(demo, DEL_PROJECT, { project: space });
-    expect(one("SELECT COUNT(*) FROM projects WHERE id = ?", space)).toBe(0);
+    expect(await countOf(sql`SELECT COUNT(*) FROM projects WHERE id = ${space}`)).toBe(0);
   });
 
   it.each([
@@ -226,7 +227,7 @@ describe("leaving a space", () => {
     ["a space the caller is not in", () => sam, () => ids.marketing, "Project not found"],
   ])("refuses %s", async (_what, who, project, message) => {
     expect(firstError(await who().gql(DEL_PROJECT, { project: project() }))).toBe(message);
-    expect(one("SELECT COUNT(*) FROM projects WHERE id = ?", project())).toBe(1);
+    expect(await countOf(sql`SELECT COUNT(*) FROM projects WHERE id = ${project()}`)).toBe(1);
   });
 });
 
@@ -245,7 +246,7 @@ describe("editing and deleting tags", () => {
       tasks: expect.arrayContaining([{ id: ids.copyTask }, { id: ids.navTask }]),
       project: { id: ids.web },
     });
-    expect(one("SELECT COUNT(*) FROM tasks WHERE sprint_id = ?", ids.sprint)).toBe(2);
+    expect(await countOf(sql`SELECT COUNT(*) FROM tasks WHERE sprint_id = ${ids.sprint}`)).toBe(2);
   });
 
   it("sets the tasks of a tag without touching their other tags", async () => {
@@ -256,10 +257,8 @@ describe("editing and deleting tags", () => {
     });
     expect(tag.tasks).toEqual([{ id: ids.navTask }]);
     expect(
-      one(
-        "SELECT COUNT(*) FROM task_tags WHERE task_id = ? AND tag_id = ?",
-        ids.navTask,
-        ids.design,
+      await countOf(
+        sql`SELECT COUNT(*) FROM task_tags WHERE task_id = ${ids.navTask} AND tag_id = ${ids.design}`,
       ),
     ).toBe(1);
   });
@@ -287,7 +286,7 @@ describe("editing and deleting tags", () => {
     ["an empty name", () => demo, () => ({ id: ids.design, name: "" }), "Tag name cannot be empty"],
   ])("refuses %s", async (_what, who, vars, message) => {
     expect(firstError(await who().gql(EDI_TAG, vars()))).toBe(message);
-    expect(one("SELECT COUNT(*) FROM tags WHERE name = 'x'")).toBe(0);
+    expect(await countOf(sql`SELECT COUNT(*) FROM tags WHERE name = 'x'`)).toBe(0);
   });
 
   it("deletes a tag, answering it as it was, and its tasks lose it", async () => {
@@ -299,8 +298,10 @@ describe("editing and deleting tags", () => {
       color: "#14B8A6",
       isSprint: false,
     });
-    expect(one("SELECT COUNT(*) FROM task_tags WHERE tag_id = ?", ids.content)).toBe(0);
-    expect(one("SELECT COUNT(*) FROM tasks WHERE id = ?", ids.newsletter)).toBe(1);
+    expect(await countOf(sql`SELECT COUNT(*) FROM task_tags WHERE tag_id = ${ids.content}`)).toBe(
+      0,
+    );
+    expect(await countOf(sql`SELECT COUNT(*) FROM tasks WHERE id = ${ids.newsletter}`)).toBe(1);
   });
 });
 
@@ -318,7 +319,7 @@ describe("space events", () => {
   };
 
   it("reach the space's members and the writer's other session; a removed member hears of the removal and nothing after", async () => {
-    const space = newSpace("Events", [ids.demo, ids.alex, ids.sam]);
+    const space = await newSpace("Events", [ids.demo, ids.alex, ids.sam]);
     const demoElsewhere = await signedIn(service.api, EMAILS.demo, DEMO_PASSWORD);
     const subs = {
       demo: subscribe(sockets.open(demoElsewhere), SUB_PROJECT),

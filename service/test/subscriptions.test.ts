@@ -2,6 +2,7 @@ import { createClient, type Client } from "graphql-ws";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import WebSocket from "ws";
 import { signedIn, type TestClient } from "./helpers/client.js";
+import { seedLookups } from "./helpers/seeded-places.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
 const SUB_USER =
@@ -85,11 +86,7 @@ async function untilDelivered(
 
 beforeAll(async () => {
   service = await startTestService({ file: true });
-  demoTeam = service
-    .inspect()
-    .prepare("SELECT id FROM teams WHERE url = 'demo'")
-    .pluck()
-    .get() as string;
+  demoTeam = await seedLookups(service.inspect()).team("demo");
 });
 afterAll(async () => {
   await Promise.all(sockets.map((client) => client.dispose()));

@@ -1,7 +1,9 @@
+import type { RawBuilder } from "kysely";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { addInterval } from "../src/domain/tasks/recurrence.js";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { Sockets, subscribe, whenListening, type Events, type LiveResult } from "./helpers/live.js";
+import { count, rows, sql, value } from "./helpers/db.js";
 import { seedLookups } from "./helpers/seeded-places.js";
 import {
   DEMO_PASSWORD,
@@ -57,15 +59,11 @@ let sam: TestClient;
 let robin: TestClient;
 const ids: Record<string, string> = {};
 
-const one = (sql: string, ...params: unknown[]) =>
-  service
-    .inspect()
-    .prepare(sql)
-    .pluck()
-    .get(...params) as string;
-const stateOf = (space: string, value: string) =>
-  one("SELECT id FROM task_states WHERE project_id = ? AND value = ?", space, value);
-const taskNamed = (name: string) => one("SELECT id FROM tasks WHERE name = ?", name);
+const one = async (query: RawBuilder<unknown>) => (await value(service.inspect(), query)) as string;
+const tally = (query: RawBuilder<unknown>) => count(service.inspect(), query);
+const stateOf = (space: string, label: string) =>
+  one(sql`SELECT id FROM task_states WHERE project_id = ${space} AND value = ${label}`);
+const taskNamed = (name: string) => one(sql`SELECT id FROM tasks WHERE name = ${name}`);
 
 async function ok<T = Task>(client: TestClient, query: string, variables: Record<string, unknown>) {
   const answer = await client.gql(query, variables);
@@ -78,25 +76,23 @@ beforeAll(async () => {
   ({ demo, alex, sam, robin } = await signInAll(service.api, ["demo", "alex", "sam", "robin"]));
   const { space, user, team } = seedLookups(service.inspect());
   Object.assign(ids, {
-    web: space("Website Relaunch"),
-    marketing: space("Marketing"),
-    ops: space("Northwind Ops"),
-    demoTeam: team("demo"),
-    northwind: team("northwind"),
-    demo: user(EMAILS.demo),
-    alex: user(EMAILS.alex),
-    sam: user(EMAILS.sam),
-    robin: user(EMAILS.robin),
-    design: one("SELECT id FROM tags WHERE name = 'Design'"),
-    content: one("SELECT id FROM tags WHERE name = 'Content'"),
-    sprint: one("SELECT id FROM tags WHERE name = 'Sprint 1'"),
-    opsTask: taskNamed("Renew the office lease"),
-    marketingTask: taskNamed("Plan the launch newsletter"),
+    web: await space("Website Relaunch"),
+    marketing: await space("Marketing"),
+    ops: await space("Northwind Ops"),
+    demoTeam: await team("demo"),
+    northwind: await team("northwind"),
+    demo: await user(EMAILS.demo),
+    alex: await user(EMAILS.alex),
+    sam: await user(EMAILS.sam),
+    robin: await user(EMAILS.robin),
+    design: await one(sql`SELECT id FROM tags WHERE name = 'Design'`),
+    content: await one(sql`SELECT id FROM tags WHERE name = 'Content'`),
+    sprint: await one(sql`SELECT id FROM tags WHERE name = 'Sprint 1'`),
+    opsTask: await taskNamed("Renew the office lease"),
+    marketingTask: await taskNamed("Plan the launch newsletter"),
   });
-  ids.demoPersonal = one(
-    "SELECT id FROM projects WHERE owner_id = ? AND team_id = ?",
-    ids.demo,
-    ids.demoTeam,
+  ids.demoPersonal = await one(
+    sql`SELECT id FROM projects WHERE owner_id = ${ids.demo} AND team_id = ${ids.demoTeam}`,
   );
 });
 afterAll(() => service.close());
@@ -107,7 +103,7 @@ describe("creating a task", () => {
       id: "cm4x7k2p10000newtask00001",
       name: "Write the FAQ",
       project: ids.web,
-      stateProject: stateOf(ids.web, "In Progress"),
+      stateProject: await stateOf(ids.web, "In Progress"),
       users: [ids.alex, ids.sam],
       tags: [ids.design],
       sprint: ids.sprint,
@@ -127,7 +123,7 @@ describe("creating a task", () => {
       deadline: "2026-03-01T10:00:00.000Z",
       completedAt: null,
       state: "In Progress",
-      stateProject: { id: stateOf(ids.web, "In Progress"), value: "In Progress" },
+      stateProject: { id: await stateOf(ids.web, "In Progress"), value: "In Progress" },
       length: { minutes: 0, hours: 3, days: 1, weeks: 0 },
       positionSection: 5.5,
       parentTask: null,
@@ -164,7 +160,7 @@ describe("creating a task", () => {
   });
 
   it("puts a subtask in its parent's space, after its siblings", async () => {
-    const parent = taskNamed("Draft the new homepage copy");
+    const parent = await taskNamed("Draft the new homepage copy");
     const sub = await ok(demo, SET_TASK, { name: "Hero text", parentTask: parent });
     expect(sub).toMatchObject({
       project: { id: ids.web },
@@ -177,14 +173,17 @@ describe("creating a task", () => {
     const task = await ok(demo, SET_TASK, {
       name: "Already done",
       project: ids.web,
-      stateProject: stateOf(ids.web, "Done"),
+      stateProject: await stateOf(ids.web, "Done"),
     });
     expect(task.completedAt).toEqual(expect.any(String));
   });
 
   it("attaches the space's files and detaches those an edit leaves out", async () => {
-    const file = (name: string) => one("SELECT id FROM files WHERE name = ?", name);
-    const [mockup, guidelines] = [file("navigation-mockup.png"), file("brand-guidelines.pdf")];
+    const file = (name: string) => one(sql`SELECT id FROM files WHERE name = ${name}`);
+    const [mockup, guidelines] = [
+      await file("navigation-mockup.png"),
+      await file("brand-guidelines.pdf"),
+    ];
     const task = await ok(demo, SET_TASK, {
       name: "With files",
       project: ids.web,
@@ -193,8 +192,8 @@ describe("creating a task", () => {
     expect(task.files).toEqual([{ id: mockup, task: { id: task.id } }]);
     const edited = await ok(demo, EDI_TASK, { id: task.id, files: [guidelines] });
     expect(edited.files).toEqual([{ id: guidelines, task: { id: task.id } }]);
-    expect(one("SELECT task_id FROM files WHERE id = ?", mockup)).toBeNull();
-    for (const other of [file("floor-plan.pdf"), file("sprint-notes.txt")]) {
+    expect(await one(sql`SELECT task_id FROM files WHERE id = ${mockup}`)).toBeNull();
+    for (const other of [await file("floor-plan.pdf"), await file("sprint-notes.txt")]) {
       expect(firstError(await demo.gql(EDI_TASK, { id: task.id, files: [other] }))).toBe(
         "File not found",
       );
@@ -206,7 +205,7 @@ describe("creating a task", () => {
     ["in a space the caller is not in", () => ({ project: ids.marketing }), "Project not found"],
     [
       "with another space's state",
-      () => ({ stateProject: stateOf(ids.marketing, "To Do") }),
+      async () => ({ stateProject: await stateOf(ids.marketing, "To Do") }),
       "State not found",
     ],
     ["with another space's tag", () => ({ tags: [ids.content] }), "Tag not found"],
@@ -225,10 +224,10 @@ describe("creating a task", () => {
     ["with a priority out of range", () => ({ priority: 7 }), "Priority must be 0, 1, 2 or 3"],
     ["with a colour that is not hex", () => ({ color: "red" }), "Invalid colour"],
   ])("refuses a task %s", async (_what, vars, message) => {
-    const before = one("SELECT COUNT(*) FROM tasks");
-    const answer = await sam.gql(SET_TASK, { name: "Nope", project: ids.web, ...vars() });
+    const before = await tally(sql`SELECT COUNT(*) FROM tasks`);
+    const answer = await sam.gql(SET_TASK, { name: "Nope", project: ids.web, ...(await vars()) });
     expect(firstError(answer)).toBe(message);
-    expect(one("SELECT COUNT(*) FROM tasks")).toBe(before);
+    expect(await tally(sql`SELECT COUNT(*) FROM tasks`)).toBe(before);
   });
 });
 
@@ -265,13 +264,19 @@ describe("editing a task", () => {
   });
 
   it("sets completedAt on entering the completed column and clears it on leaving", async () => {
-    const done = await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "Done") });
+    const done = await ok(demo, EDI_TASK, {
+      id: task.id,
+      stateProject: await stateOf(ids.web, "Done"),
+    });
     expect(done.completedAt).toEqual(expect.any(String));
-    const again = await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "Done") });
+    const again = await ok(demo, EDI_TASK, {
+      id: task.id,
+      stateProject: await stateOf(ids.web, "Done"),
+    });
     expect(again.completedAt).toBe(done.completedAt);
     const reopened = await ok(demo, EDI_TASK, {
       id: task.id,
-      stateProject: stateOf(ids.web, "Review"),
+      stateProject: await stateOf(ids.web, "Review"),
     });
     expect(reopened).toMatchObject({ completedAt: null, state: "Review" });
   });
@@ -287,7 +292,7 @@ describe("editing a task", () => {
       name: "Moving",
       project: ids.web,
       users: [ids.sam],
-      stateProject: stateOf(ids.web, "Review"),
+      stateProject: await stateOf(ids.web, "Review"),
       tags: [ids.design],
       sprint: ids.sprint,
     });
@@ -295,16 +300,16 @@ describe("editing a task", () => {
     const moved = await ok(demo, EDI_TASK, { id: parent.id, project: ids.marketing });
     expect(moved).toMatchObject({
       project: { id: ids.marketing },
-      stateProject: { id: stateOf(ids.marketing, "Review") },
+      stateProject: { id: await stateOf(ids.marketing, "Review") },
       tags: [],
       sprint: null,
     });
     expect(moved.idCode).not.toBe(parent.idCode);
-    const stored = service
-      .inspect()
-      .prepare("SELECT project_id AS space, state_id AS state FROM tasks WHERE id = ?")
-      .get(child.id);
-    expect(stored).toEqual({ space: ids.marketing, state: stateOf(ids.marketing, "To Do") });
+    const [stored] = await rows(
+      service.inspect(),
+      sql`SELECT project_id AS space, state_id AS state FROM tasks WHERE id = ${child.id}`,
+    );
+    expect(stored).toEqual({ space: ids.marketing, state: await stateOf(ids.marketing, "To Do") });
     // sam, not in Marketing, stays assigned, and the next change of the list may keep him.
     expect(moved.users).toEqual([expect.objectContaining({ id: ids.sam })]);
     const reassigned = await ok(demo, EDI_TASK, { id: parent.id, users: [ids.sam, ids.alex] });
@@ -349,7 +354,7 @@ describe("editing a task", () => {
   ])("refuses %s", async (_what, who, vars, message) => {
     const answer = await who().gql(EDI_TASK, { name: "Hijacked", ...vars() });
     expect(firstError(answer)).toBe(message);
-    expect(one("SELECT COUNT(*) FROM tasks WHERE name = 'Hijacked'")).toBe(0);
+    expect(await tally(sql`SELECT COUNT(*) FROM tasks WHERE name = 'Hijacked'`)).toBe(0);
   });
 });
 
@@ -388,11 +393,16 @@ describe("duplicating, deleting and following", () => {
     const grandchild = await ok(demo, SET_TASK, { name: "Grandkid", parentTask: child.id });
     const answer = await ok(demo, DEL_TASK, { task: parent.id, delSubtasks });
     expect(answer).toEqual({ id: parent.id, parentTask: null });
-    const count = (id: string) => Number(one("SELECT COUNT(*) FROM tasks WHERE id = ?", id));
-    expect([count(parent.id), count(child.id), count(grandchild.id)]).toEqual([0, kept, kept]);
+    const left = (id: string) => tally(sql`SELECT COUNT(*) FROM tasks WHERE id = ${id}`);
+    expect([await left(parent.id), await left(child.id), await left(grandchild.id)]).toEqual([
+      0,
+      kept,
+      kept,
+    ]);
     if (kept) {
-      expect(one("SELECT parent_task_id FROM tasks WHERE id = ?", child.id)).toBeNull();
-      expect(one("SELECT parent_task_id FROM tasks WHERE id = ?", grandchild.id)).toBe(child.id);
+      const parentOf = (id: string) => one(sql`SELECT parent_task_id FROM tasks WHERE id = ${id}`);
+      expect(await parentOf(child.id)).toBeNull();
+      expect(await parentOf(grandchild.id)).toBe(child.id);
     }
   });
 
@@ -412,7 +422,7 @@ describe("duplicating, deleting and following", () => {
     expect(firstError(await who().gql(DEL_TASK, { task: task(), delSubtasks: true }))).toBe(
       "Task not found",
     );
-    expect(one("SELECT COUNT(*) FROM tasks WHERE id = ?", task())).toBe(1);
+    expect(await tally(sql`SELECT COUNT(*) FROM tasks WHERE id = ${task()}`)).toBe(1);
   });
 
   it("lets a member follow and unfollow, while assignees keep following", async () => {
@@ -454,17 +464,16 @@ describe("repeating tasks", () => {
       recurrentAmount: 2,
     });
     const occurrences = () =>
-      service
-        .inspect()
-        .prepare(
-          `SELECT deadline, state, recurrent_frequency AS frequency, completed_at IS NOT NULL AS done
-           FROM tasks WHERE name = 'Water the plants' ORDER BY deadline`,
-        )
-        .all();
-    await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "Done") });
-    await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "To Do") });
-    await ok(demo, EDI_TASK, { id: task.id, stateProject: stateOf(ids.web, "Done") });
-    expect(occurrences()).toEqual([
+      rows(
+        service.inspect(),
+        sql`SELECT deadline, state, recurrent_frequency AS frequency,
+          CASE WHEN completed_at IS NOT NULL THEN 1 ELSE 0 END AS done
+          FROM tasks WHERE name = 'Water the plants' ORDER BY deadline`,
+      );
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: await stateOf(ids.web, "Done") });
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: await stateOf(ids.web, "To Do") });
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: await stateOf(ids.web, "Done") });
+    expect(await occurrences()).toEqual([
       { deadline: "2026-01-10T09:00:00.000Z", state: "Done", frequency: null, done: 1 },
       { deadline: "2026-01-24T09:00:00.000Z", state: "To Do", frequency: "Weekly", done: 0 },
     ]);

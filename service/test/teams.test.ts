@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
+import { sql, value } from "./helpers/db.js";
 import { Sockets, subscribe, untilDelivered } from "./helpers/live.js";
 
 const TEAM = `id name url logo ambientAnswers brainMention reportsAi
@@ -62,10 +63,10 @@ beforeAll(async () => {
   service = await startTestService({ file: true });
   sockets = new Sockets(service.api);
   const db = service.inspect();
-  demoTeam = db.prepare("SELECT id FROM teams WHERE url = 'demo'").pluck().get() as string;
-  northwind = db.prepare("SELECT id FROM teams WHERE url = 'northwind'").pluck().get() as string;
+  demoTeam = (await value(db, sql`SELECT id FROM teams WHERE url = 'demo'`)) as string;
+  northwind = (await value(db, sql`SELECT id FROM teams WHERE url = 'northwind'`)) as string;
   for (const [key, email] of Object.entries(EMAILS)) {
-    ids[key] = db.prepare("SELECT id FROM users WHERE email = ?").pluck().get(email) as string;
+    ids[key] = (await value(db, sql`SELECT id FROM users WHERE email = ${email}`)) as string;
   }
 });
 afterAll(async () => {
@@ -223,10 +224,10 @@ describe("removeUserTeam", () => {
     const sam = await sign("sam");
     const team = await newTeam(sam, "Only Home", ["newcomer@tessaloom.local"]);
     const db = service.inspect();
-    const newcomer = db
-      .prepare("SELECT id FROM users WHERE email = 'newcomer@tessaloom.local'")
-      .pluck()
-      .get() as string;
+    const newcomer = (await value(
+      db,
+      sql`SELECT id FROM users WHERE email = 'newcomer@tessaloom.local'`,
+    )) as string;
     // A pending invitee has no team at all before or after.
     const removed = await sam.gql<{ removeUserTeam: Team }>(REMOVE_USER_TEAM, {
       team: team.id,
@@ -262,20 +263,14 @@ describe("removeUserTeam", () => {
 /** An account that shares no team with the demo user: it signed up on its own. */
 async function strangerId(): Promise<string> {
   const db = service.inspect();
-  const known = db
-    .prepare("SELECT id FROM users WHERE email = 'stranger@else.where'")
-    .pluck()
-    .get();
-  if (known) return known as string;
+  const known = await value(db, sql`SELECT id FROM users WHERE email = 'stranger@else.where'`);
+  if (known) return known;
   const signUp = await new TestClient(service.api).gql(
     `mutation { setUserBasic(firstname: "Stran", lastname: "Ger", email: "stranger@else.where",
       password: "whatever-1") { user { id } } }`,
   );
   expect(signUp.errors).toBeUndefined();
-  return db
-    .prepare("SELECT id FROM users WHERE email = 'stranger@else.where'")
-    .pluck()
-    .get() as string;
+  return (await value(db, sql`SELECT id FROM users WHERE email = 'stranger@else.where'`)) as string;
 }
 
 describe("addUserTeam", () => {
@@ -291,11 +286,10 @@ describe("addUserTeam", () => {
       "fresh@tessaloom.local",
     );
     expect(invited.data!.addUserTeam.users).toEqual([{ id: ids.demo }]);
-    const mail = service
-      .inspect()
-      .prepare("SELECT body FROM mail_outbox WHERE recipient = 'fresh@tessaloom.local'")
-      .pluck()
-      .get() as string;
+    const mail = (await value(
+      service.inspect(),
+      sql`SELECT body FROM mail_outbox WHERE recipient = 'fresh@tessaloom.local'`,
+    )) as string;
     expect(mail).toContain("Inviters");
     expect(mail).toContain("Welcome aboard");
 

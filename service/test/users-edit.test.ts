@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
+import { sql, value } from "./helpers/db.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
 const USER = `id email firstname lastname role theme description rate currency language
@@ -34,11 +35,7 @@ async function me(client: TestClient): Promise<User> {
 beforeAll(async () => {
   service = await startTestService({ file: true });
   for (const [key, email] of Object.entries(EMAILS)) {
-    ids[key] = service
-      .inspect()
-      .prepare("SELECT id FROM users WHERE email = ?")
-      .pluck()
-      .get(email) as string;
+    ids[key] = (await value(service.inspect(), sql`SELECT id FROM users WHERE email = ${email}`))!;
   }
 });
 afterAll(() => service.close());

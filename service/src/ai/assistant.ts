@@ -51,9 +51,12 @@ export interface WorkspaceView {
   /** The caller's first name. */
   readonly firstName: string;
   /** The caller's spaces in their current team, in sidebar order. */
-  spaces(): SpaceSummary[];
+  spaces(): Promise<SpaceSummary[]>;
   /** The caller's unfinished tasks, soonest deadline first. */
-  openTasks(options?: { spaceId?: string; limit?: number }): { tasks: OpenTask[]; total: number };
+  openTasks(options?: {
+    spaceId?: string;
+    limit?: number;
+  }): Promise<{ tasks: OpenTask[]; total: number }>;
 }
 
 export interface Assistant {

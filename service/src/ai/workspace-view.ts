@@ -1,5 +1,5 @@
 import type { Access } from "../auth/access.js";
-import type { Db } from "../db/open.js";
+import type { Db } from "../db/database.js";
 import { spaceNamesOfMember } from "../domain/spaces/spaces.js";
 import { openTasksOf } from "../domain/tasks/open-tasks.js";
 import { cookieUserOf } from "../domain/users/users.js";
@@ -9,17 +9,17 @@ import type { OpenTask, SpaceSummary, WorkspaceView } from "./assistant.js";
 const DEFAULT_TASK_LIMIT = 50;
 
 /** The workspace as the signed-in caller may see it. */
-export function workspaceViewOf(db: Db, access: Access): WorkspaceView {
-  const viewer = access.viewer();
+export async function workspaceViewOf(db: Db, access: Access): Promise<WorkspaceView> {
+  const viewer = await access.viewer();
   const teamId = viewer.teamId;
   return {
-    firstName: cookieUserOf(db, viewer.userId)?.firstname ?? "",
-    spaces(): SpaceSummary[] {
+    firstName: (await cookieUserOf(db, viewer.userId))?.firstname ?? "",
+    async spaces(): Promise<SpaceSummary[]> {
       return teamId ? spaceNamesOfMember(db, viewer.userId, teamId) : [];
     },
-    openTasks(options = {}) {
+    async openTasks(options = {}) {
       if (!teamId) return { tasks: [], total: 0 };
-      const { tasks, total } = openTasksOf(db, {
+      const { tasks, total } = await openTasksOf(db, {
         userId: viewer.userId,
         teamId,
         spaceId: options.spaceId,

@@ -1,4 +1,4 @@
-import type { Db } from "../db/open.js";
+import type { Db } from "../db/database.js";
 import { Messages, ServiceError, notFound } from "../errors.js";
 import {
   CHAT_TYPENAMES,
@@ -37,7 +37,8 @@ export interface Viewer {
  * reported exactly like one that does not exist.
  */
 export class Access {
-  private resolved: Viewer | null | undefined;
+  // One look-up per request, shared by resolvers that ask at the same time.
+  private resolved: Promise<Viewer | null> | undefined;
 
   constructor(
     private readonly db: Db,
@@ -45,25 +46,31 @@ export class Access {
   ) {}
 
   /** The caller, or null when there is no valid session. */
-  optionalViewer(): Viewer | null {
-    if (this.resolved !== undefined) return this.resolved;
-    if (this.session.kind !== "valid") return (this.resolved = null);
-    const { id: sessionId, userId } = this.session.session;
-    const row = this.db
-      .prepare(
-        `SELECT u.id, tm.team_id AS teamId FROM users u
-         LEFT JOIN team_members tm ON tm.team_id = u.current_team_id AND tm.user_id = u.id
-           AND tm.status = 'active'
-         WHERE u.id = ?`,
-      )
-      .get(userId) as { id: string; teamId: string | null } | undefined;
-    this.resolved = row ? { userId, sessionId, teamId: row.teamId } : null;
+  optionalViewer(): Promise<Viewer | null> {
+    this.resolved ??= this.lookUpViewer();
     return this.resolved;
   }
 
+  private async lookUpViewer(): Promise<Viewer | null> {
+    if (this.session.kind !== "valid") return null;
+    const { id: sessionId, userId } = this.session.session;
+    const row = await this.db
+      .selectFrom("users as u")
+      .leftJoin("team_members as tm", (join) =>
+        join
+          .onRef("tm.team_id", "=", "u.current_team_id")
+          .onRef("tm.user_id", "=", "u.id")
+          .on("tm.status", "=", "active"),
+      )
+      .select(["u.id", "tm.team_id as teamId"])
+      .where("u.id", "=", userId)
+      .executeTakeFirst();
+    return row ? { userId, sessionId, teamId: row.teamId } : null;
+  }
+
   /** The caller; without a valid session the texts the client reacts to. */
-  viewer(): Viewer {
-    const viewer = this.optionalViewer();
+  async viewer(): Promise<Viewer> {
+    const viewer = await this.optionalViewer();
     if (viewer) return viewer;
     if (this.session.kind === "none")
       throw new ServiceError(Messages.noAccessToken, "UNAUTHENTICATED");
@@ -71,31 +78,31 @@ export class Access {
   }
 
   /** The caller's current team. */
-  team(): { viewer: Viewer; teamId: string } {
-    const viewer = this.viewer();
+  async team(): Promise<{ viewer: Viewer; teamId: string }> {
+    const viewer = await this.viewer();
     if (!viewer.teamId) throw new ServiceError("No current team", "FORBIDDEN");
     return { viewer, teamId: viewer.teamId };
   }
 
   /** A team the caller is an active member of. */
-  memberTeam(teamId: string): string {
-    const viewer = this.viewer();
-    if (!isActiveMember(this.db, teamId, viewer.userId)) throw notFound("Team");
+  async memberTeam(teamId: string): Promise<string> {
+    const viewer = await this.viewer();
+    if (!(await isActiveMember(this.db, teamId, viewer.userId))) throw notFound("Team");
     return teamId;
   }
 
   /** A space of the caller's current team that the caller belongs to. */
-  space(projectId: string): SpaceRef {
-    const { viewer, teamId } = this.team();
-    const space = memberSpace(this.db, projectId, viewer.userId);
+  async space(projectId: string): Promise<SpaceRef> {
+    const { viewer, teamId } = await this.team();
+    const space = await memberSpace(this.db, projectId, viewer.userId);
     if (!space || space.teamId !== teamId) throw notFound("Project");
     return space;
   }
 
   /** The space of a task the caller can see. */
-  spaceOfTask(taskId: string): SpaceRef {
-    const { viewer, teamId } = this.team();
-    const space = memberSpaceOfTask(this.db, taskId, viewer.userId);
+  async spaceOfTask(taskId: string): Promise<SpaceRef> {
+    const { viewer, teamId } = await this.team();
+    const space = await memberSpaceOfTask(this.db, taskId, viewer.userId);
     if (!space || space.teamId !== teamId) throw notFound("Task");
     return space;
   }
@@ -103,27 +110,27 @@ export class Access {
   // Chats and messages.
 
   /** A chat of the current team that the caller may read and write. */
-  chat(scope: ChatScope): ChatRef {
-    const { viewer, teamId } = this.team();
-    const chat = chatOfUser(this.db, scope, viewer.userId, teamId);
+  async chat(scope: ChatScope): Promise<ChatRef> {
+    const { viewer, teamId } = await this.team();
+    const chat = await chatOfUser(this.db, scope, viewer.userId, teamId);
     if (!chat) throw notFound(CHAT_TYPENAMES[scope.kind]);
     return chat;
   }
 
   /** A live message in a chat the caller may use. */
-  message(messageId: string): { place: MessagePlace; chat: ChatRef } {
-    const { viewer, teamId } = this.team();
-    const place = placeOfMessage(this.db, messageId);
-    const chat = place && chatOfUser(this.db, place.scope, viewer.userId, teamId);
+  async message(messageId: string): Promise<{ place: MessagePlace; chat: ChatRef }> {
+    const { viewer, teamId } = await this.team();
+    const place = await placeOfMessage(this.db, messageId);
+    const chat = place && (await chatOfUser(this.db, place.scope, viewer.userId, teamId));
     if (!place || !chat) throw notFound("Message");
     return { place, chat };
   }
 
   /** The space of a tag or list the caller can see. */
-  spaceOfTag(tagId: string): SpaceRef {
-    const { viewer, teamId } = this.team();
-    const projectId = tagSpace(this.db, tagId);
-    const space = projectId ? memberSpace(this.db, projectId, viewer.userId) : null;
+  async spaceOfTag(tagId: string): Promise<SpaceRef> {
+    const { viewer, teamId } = await this.team();
+    const projectId = await tagSpace(this.db, tagId);
+    const space = projectId ? await memberSpace(this.db, projectId, viewer.userId) : null;
     if (!space || space.teamId !== teamId) throw notFound("Tag");
     return space;
   }
@@ -132,55 +139,57 @@ export class Access {
    * The team whose face (logo, name) may be shown for a file, doc or room:
    * anyone may see it for a shared item, members of the team for any item.
    */
-  sharedItemTeam(owner: SharedItemOwner | null): string | null {
+  async sharedItemTeam(owner: SharedItemOwner | null): Promise<string | null> {
     if (!owner) return null;
     if (owner.shared) return owner.teamId;
-    const viewer = this.optionalViewer();
-    return viewer && isActiveMember(this.db, owner.teamId, viewer.userId) ? owner.teamId : null;
+    const viewer = await this.optionalViewer();
+    return viewer && (await isActiveMember(this.db, owner.teamId, viewer.userId))
+      ? owner.teamId
+      : null;
   }
 
   // Folders, files and docs: members of their space (a file of a private chat:
   // members of the chat) in the caller's current team. Events: their author
   // and participants, in the caller's current team.
 
-  folder(folderId: string): FolderRef {
-    const { viewer, teamId } = this.team();
-    const folder = visibleFolder(this.db, folderId, viewer.userId, teamId);
+  async folder(folderId: string): Promise<FolderRef> {
+    const { viewer, teamId } = await this.team();
+    const folder = await visibleFolder(this.db, folderId, viewer.userId, teamId);
     if (!folder) throw notFound("Folder");
     return folder;
   }
 
-  file(fileId: string): FileRef {
-    const { viewer, teamId } = this.team();
-    const file = visibleFile(this.db, fileId, viewer.userId, teamId);
+  async file(fileId: string): Promise<FileRef> {
+    const { viewer, teamId } = await this.team();
+    const file = await visibleFile(this.db, fileId, viewer.userId, teamId);
     if (!file) throw notFound("File");
     return file;
   }
 
-  doc(docId: string): DocRef {
-    const { viewer, teamId } = this.team();
-    const doc = visibleDoc(this.db, docId, viewer.userId, teamId);
+  async doc(docId: string): Promise<DocRef> {
+    const { viewer, teamId } = await this.team();
+    const doc = await visibleDoc(this.db, docId, viewer.userId, teamId);
     if (!doc) throw notFound("Doc");
     return doc;
   }
 
   /** A private chat of the current team that the caller is in. */
-  privat(privatId: string): string {
-    const { viewer, teamId } = this.team();
-    if (!inPrivat(this.db, privatId, viewer.userId, teamId)) throw notFound("Privat");
+  async privat(privatId: string): Promise<string> {
+    const { viewer, teamId } = await this.team();
+    if (!(await inPrivat(this.db, privatId, viewer.userId, teamId))) throw notFound("Privat");
     return privatId;
   }
 
   /** A meeting room of the current team. */
-  meetingroom(roomId: string): string {
-    const { viewer, teamId } = this.team();
-    if (!roomOfTeam(this.db, roomId, teamId, viewer.userId)) throw notFound("Meetingroom");
+  async meetingroom(roomId: string): Promise<string> {
+    const { viewer, teamId } = await this.team();
+    if (!(await roomOfTeam(this.db, roomId, teamId, viewer.userId))) throw notFound("Meetingroom");
     return roomId;
   }
 
-  event(eventId: string): EventRef {
-    const { viewer, teamId } = this.team();
-    const event = visibleEvent(this.db, eventId, viewer.userId, teamId);
+  async event(eventId: string): Promise<EventRef> {
+    const { viewer, teamId } = await this.team();
+    const event = await visibleEvent(this.db, eventId, viewer.userId, teamId);
     if (!event) throw notFound("Event");
     return event;
   }

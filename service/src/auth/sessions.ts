@@ -1,4 +1,5 @@
-import type { Db } from "../db/open.js";
+import { sql } from "kysely";
+import type { Db } from "../db/database.js";
 import { newId } from "../domain/ids.js";
 import { newToken, tokenDigest, wsTokenOf } from "./tokens.js";
 
@@ -51,20 +52,30 @@ export type SessionState =
   | { kind: "expired"; session: SessionRow }
   | { kind: "valid"; session: SessionRow };
 
-const COLUMNS = `id, user_id AS userId, ws_token_hash AS wsTokenHash,
-  expires_at AS expiresAt, refresh_expires_at AS refreshExpiresAt,
-  ws_generation AS wsGeneration, ws_rotated_at AS wsRotatedAt`;
+function selectSessions(db: Db) {
+  return db
+    .selectFrom("sessions")
+    .select([
+      "id",
+      "user_id as userId",
+      "ws_token_hash as wsTokenHash",
+      "expires_at as expiresAt",
+      "refresh_expires_at as refreshExpiresAt",
+      "ws_generation as wsGeneration",
+      "ws_rotated_at as wsRotatedAt",
+    ]);
+}
 
 function plus(now: Date, ms: number): string {
   return new Date(now.getTime() + ms).toISOString();
 }
 
-export function createSession(
+export async function createSession(
   db: Db,
   userId: string,
   lifetimes: SessionLifetimes,
   now = new Date(),
-): IssuedSession {
+): Promise<IssuedSession> {
   const token = newToken();
   const wsToken = wsTokenOf(token, 1);
   const at = now.toISOString();
@@ -77,22 +88,21 @@ export function createSession(
     wsGeneration: 1,
     wsRotatedAt: at,
   };
-  db.prepare(
-    `INSERT INTO sessions (id, user_id, token_hash, ws_token_hash, created_at, refreshed_at,
-       expires_at, refresh_expires_at, ws_generation, ws_rotated_at)
-     VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`,
-  ).run(
-    session.id,
-    userId,
-    tokenDigest(token),
-    session.wsTokenHash,
-    at,
-    at,
-    session.expiresAt,
-    session.refreshExpiresAt,
-    session.wsGeneration,
-    at,
-  );
+  await db
+    .insertInto("sessions")
+    .values({
+      id: session.id,
+      user_id: userId,
+      token_hash: tokenDigest(token),
+      ws_token_hash: session.wsTokenHash,
+      created_at: at,
+      refreshed_at: at,
+      expires_at: session.expiresAt,
+      refresh_expires_at: session.refreshExpiresAt,
+      ws_generation: session.wsGeneration,
+      ws_rotated_at: at,
+    })
+    .execute();
   return { session, token, wsToken };
 }
 
@@ -104,11 +114,15 @@ function classify(row: SessionRow | undefined, now: Date): SessionState {
 }
 
 /** The state of the session named by the HttpOnly session cookie. */
-export function sessionByToken(db: Db, token: string | undefined, now = new Date()): SessionState {
+export async function sessionByToken(
+  db: Db,
+  token: string | undefined,
+  now = new Date(),
+): Promise<SessionState> {
   if (!token) return { kind: "none" };
-  const row = db
-    .prepare(`SELECT ${COLUMNS} FROM sessions WHERE token_hash = ?`)
-    .get(tokenDigest(token)) as SessionRow | undefined;
+  const row = await selectSessions(db)
+    .where("token_hash", "=", tokenDigest(token))
+    .executeTakeFirst();
   return classify(row, now);
 }
 
@@ -116,25 +130,34 @@ export function sessionByToken(db: Db, token: string | undefined, now = new Date
  * The state of the session named by a WebSocket access token: the current one,
  * or the one it replaced while its grace period lasts.
  */
-export function sessionByWsToken(
+export async function sessionByWsToken(
   db: Db,
   wsToken: string | undefined,
   now = new Date(),
-): SessionState {
+): Promise<SessionState> {
   if (!wsToken) return { kind: "none" };
-  const row = db
-    .prepare(
-      `SELECT ${COLUMNS} FROM sessions
-       WHERE ws_token_hash = @hash OR (prev_ws_token_hash = @hash AND prev_ws_valid_until > @now)`,
+  const hash = tokenDigest(wsToken);
+  const row = await selectSessions(db)
+    .where((eb) =>
+      eb.or([
+        eb("ws_token_hash", "=", hash),
+        eb.and([
+          eb("prev_ws_token_hash", "=", hash),
+          eb("prev_ws_valid_until", ">", now.toISOString()),
+        ]),
+      ]),
     )
-    .get({ hash: tokenDigest(wsToken), now: now.toISOString() }) as SessionRow | undefined;
+    .executeTakeFirst();
   return classify(row, now);
 }
 
 /** The state of a session by id, for a socket that authenticated earlier. */
-export function sessionById(db: Db, sessionId: string, now = new Date()): SessionState {
-  const row = db.prepare(`SELECT ${COLUMNS} FROM sessions WHERE id = ?`).get(sessionId) as
-    SessionRow | undefined;
+export async function sessionById(
+  db: Db,
+  sessionId: string,
+  now = new Date(),
+): Promise<SessionState> {
+  const row = await selectSessions(db).where("id", "=", sessionId).executeTakeFirst();
   return classify(row, now);
 }
 
@@ -150,13 +173,13 @@ export function isRefreshable(session: SessionRow, now = new Date()): boolean {
  * holds the current token. The replaced token still opens sockets for the
  * grace period.
  */
-export function refreshSession(
+export async function refreshSession(
   db: Db,
   session: SessionRow,
   sessionToken: string,
   lifetimes: SessionLifetimes,
   now = new Date(),
-): { session: SessionRow; wsToken: string } {
+): Promise<{ session: SessionRow; wsToken: string }> {
   const current = wsTokenOf(sessionToken, session.wsGeneration);
   const renewedJustNow =
     session.wsRotatedAt !== null &&
@@ -173,61 +196,69 @@ export function refreshSession(
     wsRotatedAt: renewedJustNow ? session.wsRotatedAt : now.toISOString(),
   };
   const at = now.toISOString();
+  const extended = {
+    refreshed_at: at,
+    expires_at: next.expiresAt,
+    refresh_expires_at: next.refreshExpiresAt,
+  };
   if (renewedJustNow) {
-    db.prepare(
-      `UPDATE sessions SET refreshed_at = ?, expires_at = ?, refresh_expires_at = ? WHERE id = ?`,
-    ).run(at, next.expiresAt, next.refreshExpiresAt, session.id);
+    await db.updateTable("sessions").set(extended).where("id", "=", session.id).execute();
   } else {
-    db.prepare(
-      `UPDATE sessions SET ws_token_hash = ?, ws_generation = ?, ws_rotated_at = ?,
-         prev_ws_token_hash = ws_token_hash, prev_ws_valid_until = ?,
-         refreshed_at = ?, expires_at = ?, refresh_expires_at = ?
-       WHERE id = ?`,
-    ).run(
-      next.wsTokenHash,
-      generation,
-      at,
-      plus(now, ACCESS_TOKEN_GRACE_MS),
-      at,
-      next.expiresAt,
-      next.refreshExpiresAt,
-      session.id,
-    );
+    await db
+      .updateTable("sessions")
+      .set((eb) => ({
+        ...extended,
+        ws_token_hash: next.wsTokenHash,
+        ws_generation: generation,
+        ws_rotated_at: at,
+        prev_ws_token_hash: eb.ref("ws_token_hash"),
+        prev_ws_valid_until: plus(now, ACCESS_TOKEN_GRACE_MS),
+      }))
+      .where("id", "=", session.id)
+      .execute();
   }
   return { session: next, wsToken };
 }
 
-export function endSession(db: Db, sessionId: string): void {
-  db.prepare("DELETE FROM sessions WHERE id = ?").run(sessionId);
+export async function endSession(db: Db, sessionId: string): Promise<void> {
+  await db.deleteFrom("sessions").where("id", "=", sessionId).execute();
 }
 
 /** Drops sessions that can no longer be refreshed. */
-export function pruneSessions(db: Db, now = new Date()): void {
-  db.prepare("DELETE FROM sessions WHERE refresh_expires_at <= ?").run(now.toISOString());
+export async function pruneSessions(db: Db, now = new Date()): Promise<void> {
+  await db.deleteFrom("sessions").where("refresh_expires_at", "<=", now.toISOString()).execute();
 }
 
 /** Test hook: make a session expired now, optionally beyond refreshing too. */
-export function expireSession(
+export async function expireSession(
   db: Db,
   sessionId: string,
   alsoRefresh: boolean,
   now = new Date(),
-): void {
+): Promise<void> {
   const past = new Date(now.getTime() - 1000).toISOString();
   // The access token is as old as the session now claims: the next refresh renews it.
   const issued = new Date(now.getTime() - ACCESS_TOKEN_GRACE_MS - 1000).toISOString();
-  db.prepare(
-    `UPDATE sessions SET expires_at = @past, ws_rotated_at = MIN(ws_rotated_at, @issued),
-       refresh_expires_at = CASE WHEN @also THEN @past ELSE refresh_expires_at END
-     WHERE id = @id`,
-  ).run({ past, issued, also: alsoRefresh ? 1 : 0, id: sessionId });
+  await db
+    .updateTable("sessions")
+    .set({
+      expires_at: past,
+      // The earlier of the two; a missing time stays missing.
+      ws_rotated_at: sql<string | null>`CASE WHEN ws_rotated_at IS NULL OR ws_rotated_at < ${issued}
+        THEN ws_rotated_at ELSE CAST(${issued} AS TEXT) END`,
+      ...(alsoRefresh ? { refresh_expires_at: past } : {}),
+    })
+    .where("id", "=", sessionId)
+    .execute();
 }
 
 /** True while a session exists and can still be refreshed. */
-export function sessionAlive(db: Db, sessionId: string, now = new Date()): boolean {
-  return (
-    db
-      .prepare("SELECT 1 FROM sessions WHERE id = ? AND refresh_expires_at > ?")
-      .get(sessionId, now.toISOString()) !== undefined
-  );
+export async function sessionAlive(db: Db, sessionId: string, now = new Date()): Promise<boolean> {
+  const row = await db
+    .selectFrom("sessions")
+    .select("id")
+    .where("id", "=", sessionId)
+    .where("refresh_expires_at", ">", now.toISOString())
+    .executeTakeFirst();
+  return row !== undefined;
 }

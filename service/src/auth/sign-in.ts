@@ -10,13 +10,13 @@ function maxAgeSeconds(session: SessionRow): number {
 }
 
 /** Set-Cookie lines that carry a session to the browser. */
-export function sessionCookieLines(
+export async function sessionCookieLines(
   parts: Pick<ServiceParts, "db" | "secureCookies">,
   session: SessionRow,
   token: string,
   wsToken: string,
-): string[] {
-  const user = cookieUserOf(parts.db, session.userId);
+): Promise<string[]> {
+  const user = await cookieUserOf(parts.db, session.userId);
   if (!user) throw new ServiceError(Messages.invalidRefreshToken, "UNAUTHENTICATED");
   return sessionCookies({
     user,
@@ -34,19 +34,23 @@ export interface OpenedSession {
 }
 
 /** Starts a session for a user whose identity has just been proven. */
-export function openSession(
+export async function openSession(
   parts: Pick<ServiceParts, "db" | "secureCookies" | "lifetimes">,
   userId: string,
-): OpenedSession {
-  pruneSessions(parts.db);
-  const issued = createSession(parts.db, userId, parts.lifetimes);
+): Promise<OpenedSession> {
+  await pruneSessions(parts.db);
+  const issued = await createSession(parts.db, userId, parts.lifetimes);
   return {
     wsToken: issued.wsToken,
-    cookies: sessionCookieLines(parts, issued.session, issued.token, issued.wsToken),
+    cookies: await sessionCookieLines(parts, issued.session, issued.token, issued.wsToken),
   };
 }
 
 /** The answer of the sign-in family of operations. */
-export function authResult(parts: Pick<ServiceParts, "db">, userId: string, token: string | null) {
-  return { token, user: accountOf(parts.db, userId) };
+export async function authResult(
+  parts: Pick<ServiceParts, "db">,
+  userId: string,
+  token: string | null,
+) {
+  return { token, user: await accountOf(parts.db, userId) };
 }

@@ -1,4 +1,5 @@
 import { randomBytes } from "node:crypto";
+import { violationOf } from "../db/violations.js";
 import { ServiceError, Messages } from "../errors.js";
 
 const SERVICE_ID = /^[0-9a-f]{24}$/;
@@ -26,22 +27,15 @@ export function idForCreate(requested: string | null | undefined): string {
   return requested;
 }
 
-interface SqliteLikeError {
-  code?: unknown;
-}
-
 /**
  * Runs an insert of a record whose id may come from the client. A clash with
  * an existing id is refused with a clear error; inserts never overwrite.
  */
-export function insertNew<T>(insert: () => T): T {
+export async function insertNew<T>(insert: () => Promise<T>): Promise<T> {
   try {
-    return insert();
+    return await insert();
   } catch (error) {
-    const code = (error as SqliteLikeError).code;
-    if (code === "SQLITE_CONSTRAINT_PRIMARYKEY") {
-      throw new ServiceError(Messages.idTaken, "CONFLICT");
-    }
+    if (violationOf(error) === "primary-key") throw new ServiceError(Messages.idTaken, "CONFLICT");
     throw error;
   }
 }

@@ -49,17 +49,17 @@ function requiredText(body: Record<string, unknown>, key: string): string {
   return value;
 }
 
-function chatQuestion(
+async function chatQuestion(
   body: Record<string, unknown>,
   access: Access,
   workspace: WorkspaceView,
-): ChatQuestion {
+): Promise<ChatQuestion> {
   const project = optionalText(body, "project");
   let space: SpaceSummary | null = null;
   if (project) {
     // Refused like a space that does not exist unless the caller belongs to it.
-    const { id } = access.space(project);
-    space = workspace.spaces().find((candidate) => candidate.id === id) ?? null;
+    const { id } = await access.space(project);
+    space = (await workspace.spaces()).find((candidate) => candidate.id === id) ?? null;
   }
   return {
     message: requiredText(body, "message"),
@@ -120,14 +120,14 @@ export class AiEndpoints {
       return sendFailure(res, 405, "Method not allowed", { Allow: "POST" });
     }
     const { db } = this.parts;
-    const state = sessionByToken(db, readCookies(req.headers.cookie)[CookieNames.session]);
+    const state = await sessionByToken(db, readCookies(req.headers.cookie)[CookieNames.session]);
     const access = new Access(db, state);
-    const viewer = access.optionalViewer();
+    const viewer = await access.optionalViewer();
     if (!viewer) {
       const message = state.kind === "none" ? Messages.noAccessToken : Messages.tokenExpired;
       return sendFailure(res, 401, message);
     }
-    const admission = this.buckets.take(viewer.sessionId);
+    const admission = await this.buckets.take(viewer.sessionId);
     if (!admission.ok) {
       const seconds = Math.max(1, Math.ceil(admission.retryAfterMs / 1000));
       return sendFailure(
@@ -139,10 +139,10 @@ export class AiEndpoints {
     }
 
     const body = await readJsonObject(req, BODY_LIMIT);
-    const workspace = workspaceViewOf(db, access);
+    const workspace = await workspaceViewOf(db, access);
     const parts =
       endpoint === "brain"
-        ? this.assistant.answerChat(chatQuestion(body, access, workspace), workspace)
+        ? this.assistant.answerChat(await chatQuestion(body, access, workspace), workspace)
         : this.assistant.answerEditor(editorRequest(body), workspace);
     await stream(res, parts);
   }

@@ -78,7 +78,7 @@ export class GraphQLHttp {
     const jar = new CookieJar();
     const context: ServiceContext = {
       ...this.parts,
-      access: new Access(this.parts.db, sessionByToken(this.parts.db, sessionToken)),
+      access: new Access(this.parts.db, await sessionByToken(this.parts.db, sessionToken)),
       cookies: jar,
       presented: { sessionToken },
     };

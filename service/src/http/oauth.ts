@@ -27,14 +27,6 @@ export function isOAuthPath(pathname: string): boolean {
   return OAUTH_PATH.test(pathname) || STAND_IN_PATH.test(pathname);
 }
 
-interface OAuthRequestRow {
-  id: string;
-  nonceHash: string;
-  handOff: string;
-  expiresAt: string;
-  usedAt: string | null;
-}
-
 function nonceCookie(value: string, maxAge: number, secure: boolean): string {
   // Lax: the provider returns the browser with a top-level GET, which carries it.
   return serialize(NONCE_COOKIE, value, {
@@ -89,7 +81,12 @@ export class OAuthEndpoints {
       : this.callback(req, res, url, provider);
   }
 
-  private start(req: IncomingMessage, res: ServerResponse, url: URL, provider: SignInProvider) {
+  private async start(
+    req: IncomingMessage,
+    res: ServerResponse,
+    url: URL,
+    provider: SignInProvider,
+  ) {
     const decoded = decodeHandOff(url.searchParams.get("state"), (origin) =>
       this.isClientOrigin(origin, req),
     );
@@ -97,48 +94,65 @@ export class OAuthEndpoints {
     const handle = newToken();
     const nonce = newToken();
     const now = new Date();
-    this.parts.db
-      .prepare(
-        `INSERT INTO oauth_requests (id, provider, nonce_hash, hand_off, created_at, expires_at)
-         VALUES (?, ?, ?, ?, ?, ?)`,
-      )
-      .run(
-        tokenDigest(handle),
-        provider.id,
-        tokenDigest(nonce),
-        JSON.stringify(decoded.handOff),
-        now.toISOString(),
-        new Date(now.getTime() + REQUEST_LIFETIME_MS).toISOString(),
-      );
-    this.parts.db
-      .prepare("DELETE FROM oauth_requests WHERE expires_at <= ?")
-      .run(now.toISOString());
+    await this.parts.db
+      .insertInto("oauth_requests")
+      .values({
+        id: tokenDigest(handle),
+        provider: provider.id,
+        nonce_hash: tokenDigest(nonce),
+        hand_off: JSON.stringify(decoded.handOff),
+        created_at: now.toISOString(),
+        expires_at: new Date(now.getTime() + REQUEST_LIFETIME_MS).toISOString(),
+      })
+      .execute();
+    await this.parts.db
+      .deleteFrom("oauth_requests")
+      .where("expires_at", "<=", now.toISOString())
+      .execute();
     redirect(res, provider.authorizeUrl(handle, `/api/oauth/${provider.id}/callback`), {
       "Set-Cookie": nonceCookie(nonce, REQUEST_LIFETIME_MS / 1000, this.parts.secureCookies),
     });
   }
 
   /** The hand-off of an attempt this browser started, used up by this call. */
-  private takeRequest(req: IncomingMessage, provider: SignInProvider, handle: string | null) {
+  private async takeRequest(
+    req: IncomingMessage,
+    provider: SignInProvider,
+    handle: string | null,
+  ): Promise<HandOff | null> {
     if (!handle) return null;
-    const row = this.parts.db
-      .prepare(
-        `SELECT id, nonce_hash AS nonceHash, hand_off AS handOff, expires_at AS expiresAt,
-           used_at AS usedAt FROM oauth_requests WHERE id = ? AND provider = ?`,
-      )
-      .get(tokenDigest(handle), provider.id) as OAuthRequestRow | undefined;
+    const row = await this.parts.db
+      .selectFrom("oauth_requests")
+      .select([
+        "id",
+        "nonce_hash as nonceHash",
+        "hand_off as handOff",
+        "expires_at as expiresAt",
+        "used_at as usedAt",
+      ])
+      .where("id", "=", tokenDigest(handle))
+      .where("provider", "=", provider.id)
+      .executeTakeFirst();
     const nonce = readCookies(req.headers.cookie)[NONCE_COOKIE];
     const now = new Date().toISOString();
     if (!row || !nonce || tokenDigest(nonce) !== row.nonceHash) return null;
     if (row.usedAt || row.expiresAt <= now) return null;
-    const taken = this.parts.db
-      .prepare("UPDATE oauth_requests SET used_at = ? WHERE id = ? AND used_at IS NULL")
-      .run(now, row.id).changes;
-    return taken === 1 ? (JSON.parse(row.handOff) as HandOff) : null;
+    const taken = await this.parts.db
+      .updateTable("oauth_requests")
+      .set({ used_at: now })
+      .where("id", "=", row.id)
+      .where("used_at", "is", null)
+      .executeTakeFirst();
+    return Number(taken.numUpdatedRows) === 1 ? (JSON.parse(row.handOff) as HandOff) : null;
   }
 
-  private callback(req: IncomingMessage, res: ServerResponse, url: URL, provider: SignInProvider) {
-    const handOff = this.takeRequest(req, provider, url.searchParams.get("state"));
+  private async callback(
+    req: IncomingMessage,
+    res: ServerResponse,
+    url: URL,
+    provider: SignInProvider,
+  ) {
+    const handOff = await this.takeRequest(req, provider, url.searchParams.get("state"));
     const clearNonce = nonceCookie("", 0, this.parts.secureCookies);
     if (!handOff) {
       return failure(
@@ -157,10 +171,10 @@ export class OAuthEndpoints {
       return redirect(res, back.toString(), { "Set-Cookie": clearNonce });
     }
     const { db } = this.parts;
-    const userId = accountForIdentity(db, identity, provider.id);
+    const userId = await accountForIdentity(db, identity, provider.id);
     if (handOff.project)
-      enterSpaceOnSignIn(db, { id: userId, email: identity.email }, handOff.project);
-    const session = openSession(this.parts, userId);
+      await enterSpaceOnSignIn(db, { id: userId, email: identity.email }, handOff.project);
+    const session = await openSession(this.parts, userId);
     const target = returnAddress(
       handOff,
       isPhone(handOff.platform) ? { token: session.wsToken, email: identity.email } : undefined,
@@ -177,10 +191,12 @@ export class OAuthEndpoints {
       const state = form.get("state") ?? "";
       const callback = new URL(`/api/oauth/${id}/callback`, "http://service");
       callback.searchParams.set("state", state);
-      const account = this.parts.db
-        .prepare("SELECT email, firstname, lastname FROM users WHERE email = ? AND is_auth = 1")
-        .get(form.get("email") ?? "") as
-        { email: string; firstname: string; lastname: string } | undefined;
+      const account = await this.parts.db
+        .selectFrom("users")
+        .select(["email", "firstname", "lastname"])
+        .where("email", "=", form.get("email") ?? "")
+        .where("is_auth", "=", 1)
+        .executeTakeFirst();
       if (account) callback.searchParams.set("code", provider.issueCode(account));
       else callback.searchParams.set("error", "access_denied");
       return redirect(res, `${callback.pathname}${callback.search}`);
@@ -189,12 +205,14 @@ export class OAuthEndpoints {
       throw new HttpError(405, "Method not allowed", { Allow: "GET, HEAD, POST" });
     }
     const state = url.searchParams.get("state") ?? "";
-    const accounts = this.parts.db
-      .prepare(
-        `SELECT email, firstname, lastname FROM users WHERE is_auth = 1
-         ORDER BY created_at, email LIMIT 50`,
-      )
-      .all() as { email: string; firstname: string; lastname: string }[];
+    const accounts = await this.parts.db
+      .selectFrom("users")
+      .select(["email", "firstname", "lastname"])
+      .where("is_auth", "=", 1)
+      .orderBy("created_at")
+      .orderBy("email")
+      .limit(50)
+      .execute();
     const choices = accounts
       .map(
         (account) => `<form method="post" action="${STAND_IN_PREFIX}${id}" class="card">

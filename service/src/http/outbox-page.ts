@@ -1,5 +1,5 @@
 import type { IncomingMessage, ServerResponse } from "node:http";
-import type { Db } from "../db/open.js";
+import type { Db } from "../db/database.js";
 import { listOutbox } from "../mail/outbox.js";
 import { HttpError, sendJson } from "./errors.js";
 import { escapeHtml, sendHtml } from "./html.js";
@@ -11,12 +11,17 @@ export const OUTBOX_PATHS = new Set(["/dev/outbox", "/dev/outbox.json"]);
  * (/dev/outbox) or as JSON (/dev/outbox.json); `?to=` keeps one recipient's.
  * Mounted only in test mode or with DEV_OUTBOX=1.
  */
-export function serveOutbox(db: Db, req: IncomingMessage, res: ServerResponse, url: URL): void {
+export async function serveOutbox(
+  db: Db,
+  req: IncomingMessage,
+  res: ServerResponse,
+  url: URL,
+): Promise<void> {
   if (req.method !== "GET" && req.method !== "HEAD") {
     throw new HttpError(405, "Method not allowed", { Allow: "GET, HEAD" });
   }
   const to = url.searchParams.get("to") ?? undefined;
-  const mails = listOutbox(db, { to });
+  const mails = await listOutbox(db, { to });
   if (url.pathname.endsWith(".json")) return sendJson(res, 200, { mails });
   const cards = mails
     .map(

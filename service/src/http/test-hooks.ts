@@ -2,7 +2,7 @@ import type { GraphQLSchema } from "graphql";
 import type { IncomingMessage, ServerResponse } from "node:http";
 import { CookieNames, readCookies } from "../auth/cookies.js";
 import { expireSession, sessionByToken } from "../auth/sessions.js";
-import type { Db } from "../db/open.js";
+import type { Db } from "../db/database.js";
 import { ServiceError } from "../errors.js";
 import { inviteToSpace } from "../domain/invitations/invitations.js";
 import type { AccountLinks } from "../mail/links.js";
@@ -81,11 +81,11 @@ export class TestHooks {
     switch (url.pathname.slice(TEST_HOOK_PREFIX.length)) {
       case "expire-session": {
         const token = readCookies(req.headers.cookie)[CookieNames.session];
-        const state = sessionByToken(db, token);
+        const state = await sessionByToken(db, token);
         if (state.kind !== "valid" && state.kind !== "expired") {
           throw new HttpError(404, "No session");
         }
-        expireSession(db, state.session.id, url.searchParams.get("refresh") === "1");
+        await expireSession(db, state.session.id, url.searchParams.get("refresh") === "1");
         return sendJson(res, 200, { expired: true });
       }
       case "inject-error": {
@@ -113,7 +113,7 @@ export class TestHooks {
         const email = text(body, "email");
         let issued;
         try {
-          issued = inviteToSpace(db, this.parts.links, { projectId, email, invitedBy });
+          issued = await inviteToSpace(db, this.parts.links, { projectId, email, invitedBy });
         } catch (error) {
           if (error instanceof ServiceError) throw new HttpError(404, error.message);
           throw error;

@@ -1,4 +1,5 @@
-import type { Db } from "../db/open.js";
+import { sql } from "kysely";
+import type { Db } from "../db/database.js";
 import { newId } from "../domain/ids.js";
 
 export type MailKind = "verification" | "password-reset" | "invitation";
@@ -21,31 +22,21 @@ export interface OutboxEntry extends OutgoingMail {
  * Mails are written to the outbox table and never leave the machine: the
  * local service has no mail transport. The development outbox page reads them.
  */
-export function queueMail(db: Db, mail: OutgoingMail, now = new Date()): string {
+export async function queueMail(db: Db, mail: OutgoingMail, now = new Date()): Promise<string> {
   const id = newId();
-  db.prepare(
-    `INSERT INTO mail_outbox (id, kind, recipient, subject, body, payload, created_at)
-     VALUES (?, ?, ?, ?, ?, ?, ?)`,
-  ).run(
-    id,
-    mail.kind,
-    mail.to,
-    mail.subject,
-    mail.body,
-    JSON.stringify({ link: mail.link }),
-    now.toISOString(),
-  );
+  await db
+    .insertInto("mail_outbox")
+    .values({
+      id,
+      kind: mail.kind,
+      recipient: mail.to,
+      subject: mail.subject,
+      body: mail.body,
+      payload: JSON.stringify({ link: mail.link }),
+      created_at: now.toISOString(),
+    })
+    .execute();
   return id;
-}
-
-interface OutboxRow {
-  id: string;
-  kind: MailKind;
-  recipient: string;
-  subject: string;
-  body: string;
-  payload: string | null;
-  createdAt: string;
 }
 
 function linkOf(payload: string | null): string {
@@ -59,17 +50,23 @@ function linkOf(payload: string | null): string {
 }
 
 /** Newest first; only the mails to one address when `to` is given. */
-export function listOutbox(db: Db, options: { to?: string; limit?: number } = {}): OutboxEntry[] {
-  const rows = db
-    .prepare(
-      `SELECT id, kind, recipient, subject, body, payload, created_at AS createdAt
-       FROM mail_outbox WHERE (@to IS NULL OR recipient = @to COLLATE NOCASE)
-       ORDER BY created_at DESC, rowid DESC LIMIT @limit`,
-    )
-    .all({ to: options.to?.trim() || null, limit: options.limit ?? 100 }) as OutboxRow[];
+export async function listOutbox(
+  db: Db,
+  options: { to?: string; limit?: number } = {},
+): Promise<OutboxEntry[]> {
+  const to = options.to?.trim() || null;
+  let query = db
+    .selectFrom("mail_outbox")
+    .select(["id", "kind", "recipient", "subject", "body", "payload", "created_at as createdAt"])
+    // The id only orders mails queued within the same millisecond.
+    .orderBy("created_at", "desc")
+    .orderBy("id", "desc")
+    .limit(options.limit ?? 100);
+  if (to !== null) query = query.where(sql<boolean>`lower(recipient) = lower(${to})`);
+  const rows = await query.execute();
   return rows.map((row) => ({
     id: row.id,
-    kind: row.kind,
+    kind: row.kind as MailKind,
     to: row.recipient,
     subject: row.subject,
     body: row.body,

@@ -1,59 +1,115 @@
+/** One published event as it travels between service instances. */
+export interface RelayedEvent {
+  topic: string;
+  key: string;
+  payload: unknown;
+}
+
 /**
- * In-process publish/subscribe for subscription events. Each subscriber gets
- * its own queue; ending the iterator (the socket closing, the client
- * unsubscribing) removes it.
+ * Carries every published event to every service instance, this one
+ * included, which hands it to `PubSub.deliver`.
+ */
+export interface EventRelay {
+  send(event: RelayedEvent): void;
+  close(): Promise<void>;
+}
+
+type Listener = (payload: never) => void;
+
+/**
+ * Publish/subscribe for subscription events. Without a relay, events go
+ * straight to this process's subscribers; with one (several instances on one
+ * database), every event goes through the relay and comes back to each
+ * instance once. Each subscriber gets its own queue; ending the iterator (the
+ * socket closing, the client unsubscribing) removes it.
  */
 export class PubSub<Events extends Record<string, unknown>> {
-  private readonly listeners = new Map<string, Set<(payload: never) => void>>();
+  private readonly listeners = new Map<string, Set<Listener>>();
+  private relay: EventRelay | null = null;
+
+  /** From now on, events travel through `relay`. */
+  useRelay(relay: EventRelay): void {
+    this.relay = relay;
+  }
 
   publish<K extends keyof Events & string>(topic: K, key: string, payload: Events[K]): void {
+    if (this.relay) this.relay.send({ topic, key, payload });
+    else this.deliver(topic, key, payload);
+  }
+
+  /** Hands an event to this process's subscribers. */
+  deliver(topic: string, key: string, payload: unknown): void {
     const set = this.listeners.get(`${topic}:${key}`);
     if (!set) return;
     for (const listener of [...set]) {
       // One failing subscriber must not fail the write that published.
       try {
-        (listener as (payload: Events[K]) => void)(payload);
+        (listener as (payload: unknown) => void)(payload);
       } catch (error) {
         console.error(`Dropped a ${topic} event for one subscriber:`, error);
       }
     }
   }
 
-  /** Number of live subscribers on a topic; for tests and diagnostics. */
+  /** Number of live subscribers on a topic in this process; for tests and diagnostics. */
   count<K extends keyof Events & string>(topic: K, key: string): number {
     return this.listeners.get(`${topic}:${key}`)?.size ?? 0;
   }
 
+  /** Calls `listener` with every event of a topic and key; returns how to stop. */
+  listen<K extends keyof Events & string>(
+    topic: K,
+    key: string,
+    listener: (payload: Events[K]) => void,
+  ): () => void {
+    const name = `${topic}:${key}`;
+    let set = this.listeners.get(name);
+    if (!set) this.listeners.set(name, (set = new Set()));
+    set.add(listener as Listener);
+    return () => {
+      const current = this.listeners.get(name);
+      current?.delete(listener as Listener);
+      if (current?.size === 0) this.listeners.delete(name);
+    };
+  }
+
   /**
-   * `accept` runs when an event is published and drops events this subscriber
-   * may not receive (checked then, not at subscription time).
+   * `accept` runs when an event arrives and drops events this subscriber may
+   * not receive (checked then, not at subscription time). It may read the
+   * database; a subscriber's events still come out in the order they arrived.
    */
   subscribe<K extends keyof Events & string>(
     topic: K,
     key: string,
-    accept: (payload: Events[K]) => boolean = () => true,
+    accept: (payload: Events[K]) => boolean | Promise<boolean> = () => true,
   ): AsyncIterableIterator<Events[K]> {
-    const name = `${topic}:${key}`;
     const queue: Events[K][] = [];
     const waiting: ((result: IteratorResult<Events[K]>) => void)[] = [];
     let done = false;
+    // Checks run one after another, so a slow check cannot let a later event pass it.
+    let checked: Promise<void> = Promise.resolve();
 
-    const listener = (payload: Events[K]) => {
-      if (done || !accept(payload)) return;
+    const push = (payload: Events[K]) => {
+      if (done) return;
       const next = waiting.shift();
       if (next) next({ value: payload, done: false });
       else queue.push(payload);
     };
-    let set = this.listeners.get(name);
-    if (!set) this.listeners.set(name, (set = new Set()));
-    set.add(listener as (payload: never) => void);
+    const stop = this.listen(topic, key, (payload) => {
+      if (done) return;
+      checked = checked
+        .then(async () => {
+          if (!done && (await accept(payload))) push(payload);
+        })
+        .catch((error: unknown) => {
+          console.error(`Dropped a ${topic} event for one subscriber:`, error);
+        });
+    });
 
     const finish = (): IteratorResult<Events[K]> => {
       if (!done) {
         done = true;
-        const current = this.listeners.get(name);
-        current?.delete(listener as (payload: never) => void);
-        if (current?.size === 0) this.listeners.delete(name);
+        stop();
         for (const resolve of waiting.splice(0)) resolve({ value: undefined, done: true });
         queue.length = 0;
       }
@@ -111,7 +167,11 @@ export interface ServiceEvents extends Record<string, unknown> {
   event: { eventId: string };
   /** A team changed; keyed by each user who receives it. `removed` just left it. */
   team: { teamId: string; removed: string[] };
+  /** A session ended: every instance closes its sockets. Keyed by SESSION_ENDED_KEY. */
+  sessionEnded: { sessionId: string };
 }
+
+export const SESSION_ENDED_KEY = "all";
 
 /** The chat an event happened in (the argument that scopes its messages). */
 export interface ChatEventScope {

@@ -1,4 +1,5 @@
 import type { WebSocket } from "ws";
+import { SESSION_ENDED_KEY, type ServicePubSub } from "./pubsub.js";
 
 /**
  * graphql-ws close code for a connection without a valid session. graphql-ws
@@ -11,9 +12,19 @@ export const CLOSE_UNAUTHORISED = 4403;
 /** "Service Restart": the service let go of the socket; clients reconnect. */
 export const CLOSE_DROPPED = 1012;
 
-/** Live subscription sockets by session, so that ending a session closes them. */
+/**
+ * Live subscription sockets by session, so that ending a session closes them,
+ * on whichever service instance they are connected to.
+ */
 export class SessionSockets {
   private readonly bySession = new Map<string, Set<WebSocket>>();
+  private readonly stopListening: () => void;
+
+  constructor(private readonly events: ServicePubSub) {
+    this.stopListening = events.listen("sessionEnded", SESSION_ENDED_KEY, ({ sessionId }) =>
+      this.closeLocal(sessionId),
+    );
+  }
 
   add(sessionId: string, socket: WebSocket): void {
     let set = this.bySession.get(sessionId);
@@ -25,13 +36,19 @@ export class SessionSockets {
     });
   }
 
+  /** Closes the session's sockets here and on every other instance. */
   closeSession(sessionId: string): void {
+    this.events.publish("sessionEnded", SESSION_ENDED_KEY, { sessionId });
+  }
+
+  private closeLocal(sessionId: string): void {
     for (const socket of this.bySession.get(sessionId) ?? []) {
       socket.close(CLOSE_UNAUTHORISED, "Session ended");
     }
   }
 
   closeAll(): void {
+    this.stopListening();
     for (const set of this.bySession.values()) {
       for (const socket of set) socket.close(1001, "Server shutting down");
     }

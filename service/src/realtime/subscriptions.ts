@@ -71,12 +71,14 @@ export function attachSubscriptions(
   const disposable = serveGraphQLOverWs(
     {
       schema,
-      onConnect(ctx) {
-        const state = sessionByWsToken(parts.db, bearerToken(ctx.connectionParams));
+      async onConnect(ctx) {
+        const state = await sessionByWsToken(parts.db, bearerToken(ctx.connectionParams));
         if (state.kind !== "valid") {
           ctx.extra.socket.close(CLOSE_UNAUTHORISED, refusal(state));
           return false;
         }
+        // The socket may have gone while the session was looked up.
+        if (ctx.extra.socket.readyState !== ctx.extra.socket.OPEN) return false;
         sessionOf.set(ctx.extra.socket, state.session.id);
         parts.sockets.add(state.session.id, ctx.extra.socket);
         return true;
@@ -89,7 +91,9 @@ export function attachSubscriptions(
         }
         await parts.faults?.waitFor(prepared.name);
         const sessionId = sessionOf.get(ctx.extra.socket);
-        const state: SessionState = sessionId ? sessionById(parts.db, sessionId) : { kind: "none" };
+        const state: SessionState = sessionId
+          ? await sessionById(parts.db, sessionId)
+          : { kind: "none" };
         const contextValue: ServiceContext = {
           ...parts,
           access: new Access(parts.db, state),

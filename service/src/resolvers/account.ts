@@ -55,20 +55,20 @@ function names(firstname: string | null | undefined, lastname: string | null | u
   return { firstname: first, lastname: (lastname ?? "").trim() };
 }
 
-function sendVerification(
+async function sendVerification(
   context: ServiceContext,
   user: { id: string; email: string; firstname: string },
   invitationId: string | null,
 ) {
-  const token = issueAccountToken(context.db, user.id, "verify", { invitationId });
-  queueMail(
+  const token = await issueAccountToken(context.db, user.id, "verify", { invitationId });
+  await queueMail(
     context.db,
     verificationMail(user.email, user.firstname, context.links.verify(user.email, token)),
   );
 }
 
-function checkEmail(_: unknown, args: { email: string }, { db }: ServiceContext) {
-  return emailState(db, args.email);
+async function checkEmail(_: unknown, args: { email: string }, { db }: ServiceContext) {
+  return await emailState(db, args.email);
 }
 
 /**
@@ -76,15 +76,15 @@ function checkEmail(_: unknown, args: { email: string }, { db }: ServiceContext)
  * got the mail whatever address they register; without it the invitation
  * must be addressed to the address that is about to be verified.
  */
-function invitationForSignUp(
+async function invitationForSignUp(
   context: ServiceContext,
   email: string,
   args: { project?: string | null; invited?: string | null; token?: string | null },
-): Invitation | null {
+): Promise<Invitation | null> {
   if (!args.invited) return null;
-  const byToken = openInvitationByToken(context.db, args.token);
+  const byToken = await openInvitationByToken(context.db, args.token);
   const invitation =
-    byToken?.id === args.invited ? byToken : openInvitationById(context.db, args.invited);
+    byToken?.id === args.invited ? byToken : await openInvitationById(context.db, args.invited);
   if (!invitation) return null;
   if (args.project && invitation.projectId !== args.project) return null;
   const proven =
@@ -110,25 +110,25 @@ async function setUserBasic(
   const email = validEmail(args.email ?? "");
   const password = requirePassword(args.password);
   const name = names(args.firstname, args.lastname);
-  if (accountByEmail(db, email)) throw new ServiceError(Messages.emailInUse, "CONFLICT");
+  if (await accountByEmail(db, email)) throw new ServiceError(Messages.emailInUse, "CONFLICT");
   const passwordHash = await hashPassword(password);
   // Another sign-up for the address may have finished while the hash was computed.
-  if (accountByEmail(db, email)) throw new ServiceError(Messages.emailInUse, "CONFLICT");
-  const userId = createAccount(db, {
+  if (await accountByEmail(db, email)) throw new ServiceError(Messages.emailInUse, "CONFLICT");
+  const userId = await createAccount(db, {
     email,
     ...name,
     passwordHash,
     login: "email",
     confirmed: false,
   });
-  const invitation = invitationForSignUp(context, email, args);
-  sendVerification(
+  const invitation = await invitationForSignUp(context, email, args);
+  await sendVerification(
     context,
     { id: userId, email, firstname: name.firstname },
     invitation?.id ?? null,
   );
   // No session until the address is confirmed through the mail's link.
-  return authResult(context, userId, null);
+  return await authResult(context, userId, null);
 }
 
 async function ediUserBasic(
@@ -146,8 +146,8 @@ async function ediUserBasic(
 ) {
   const { db } = context;
   const jar = cookieJar(context);
-  const account = accountById(db, args.id);
-  const invitation = openInvitationByToken(db, args.token);
+  const account = await accountById(db, args.id);
+  const invitation = await openInvitationByToken(db, args.token);
   // Only the invitation's own secret completes an account; the id alone does not.
   if (!account || !invitation || invitation.userId !== account.id) {
     if (account && !isPendingInvitee(account) && args.token) {
@@ -161,65 +161,66 @@ async function ediUserBasic(
   }
   const name = names(args.firstname, args.lastname);
   const passwordHash = await hashPassword(requirePassword(args.password));
-  if (!acceptInvitation(db, invitation, account.id)) {
+  if (!(await acceptInvitation(db, invitation, account.id))) {
     throw new ServiceError(Messages.invitationUsed, "FORBIDDEN");
   }
-  completeAccount(db, account.id, { ...name, passwordHash, profileImg: args.profileImg });
-  const session = openSession(context, account.id);
+  await completeAccount(db, account.id, { ...name, passwordHash, profileImg: args.profileImg });
+  const session = await openSession(context, account.id);
   jar.set(session.cookies);
-  return authResult(context, account.id, session.wsToken);
+  return await authResult(context, account.id, session.wsToken);
 }
 
-function verifyAccount(
+async function verifyAccount(
   _: unknown,
   args: { email: string; token: string },
   context: ServiceContext,
 ) {
   const { db } = context;
   const jar = cookieJar(context);
-  const account = accountByEmail(db, args.email);
+  const account = await accountByEmail(db, args.email);
   if (!account) throw new ServiceError(Messages.noSuchAccount, "NOT_FOUND");
-  const check = checkAccountToken(db, account.id, "verify", args.token);
+  const check = await checkAccountToken(db, account.id, "verify", args.token);
   if (!check.ok) {
     if (check.reason === "used" || account.isAuth) throw new ServiceError(Messages.linkUsed);
     throw new ServiceError(
       check.reason === "expired" ? Messages.linkExpired : Messages.invalidLink,
     );
   }
-  if (!spendAccountToken(db, check.id)) throw new ServiceError(Messages.linkUsed);
-  markVerified(db, account.id);
-  const invitation = check.invitationId ? openInvitationById(db, check.invitationId) : null;
-  if (invitation) acceptInvitation(db, invitation, account.id);
-  settleCurrentTeam(db, account.id);
-  const session = openSession(context, account.id);
+  if (!(await spendAccountToken(db, check.id))) throw new ServiceError(Messages.linkUsed);
+  await markVerified(db, account.id);
+  const invitation = check.invitationId ? await openInvitationById(db, check.invitationId) : null;
+  if (invitation) await acceptInvitation(db, invitation, account.id);
+  await settleCurrentTeam(db, account.id);
+  const session = await openSession(context, account.id);
   jar.set(session.cookies);
-  return authResult(context, account.id, session.wsToken);
+  return await authResult(context, account.id, session.wsToken);
 }
 
-function resendEmail(_: unknown, args: { email: string }, context: ServiceContext) {
+async function resendEmail(_: unknown, args: { email: string }, context: ServiceContext) {
   const { db } = context;
-  const account = accountByEmail(db, args.email);
+  const account = await accountByEmail(db, args.email);
   if (!account || account.isAuth || isPendingInvitee(account)) return false;
   // The new link continues the invitation the sign-up came from.
-  const invitationId = db
-    .prepare(
-      `SELECT invitation_id FROM account_tokens WHERE user_id = ? AND purpose = 'verify'
-       ORDER BY created_at DESC LIMIT 1`,
-    )
-    .pluck()
-    .get(account.id) as string | null | undefined;
-  sendVerification(context, account, invitationId ?? null);
+  const last = await db
+    .selectFrom("account_tokens")
+    .select("invitation_id")
+    .where("user_id", "=", account.id)
+    .where("purpose", "=", "verify")
+    .orderBy("created_at", "desc")
+    .limit(1)
+    .executeTakeFirst();
+  await sendVerification(context, account, last?.invitation_id ?? null);
   return true;
 }
 
-function forgotPassword(_: unknown, args: { email: string }, context: ServiceContext) {
+async function forgotPassword(_: unknown, args: { email: string }, context: ServiceContext) {
   const { db } = context;
   const email = validEmail(args.email);
-  const account = accountByEmail(db, email);
+  const account = await accountByEmail(db, email);
   // The answer is the same whether or not the address has an account.
   if (account && !isPendingInvitee(account)) {
-    const token = issueAccountToken(db, account.id, "reset");
-    queueMail(
+    const token = await issueAccountToken(db, account.id, "reset");
+    await queueMail(
       db,
       passwordResetMail(
         account.email,
@@ -239,8 +240,8 @@ async function updatePassword(
   const { db } = context;
   const jar = cookieJar(context);
   const password = requirePassword(args.password);
-  const account = accountByEmail(db, args.email);
-  const check = account ? checkAccountToken(db, account.id, "reset", args.token) : null;
+  const account = await accountByEmail(db, args.email);
+  const check = account ? await checkAccountToken(db, account.id, "reset", args.token) : null;
   if (!account || !check?.ok) {
     const reason = check && !check.ok ? check.reason : "unknown";
     throw new ServiceError(
@@ -252,38 +253,41 @@ async function updatePassword(
     );
   }
   const passwordHash = await hashPassword(password);
-  if (!spendAccountToken(db, check.id)) throw new ServiceError(Messages.linkUsed);
-  setPasswordHash(db, account.id, passwordHash);
+  if (!(await spendAccountToken(db, check.id))) throw new ServiceError(Messages.linkUsed);
+  await setPasswordHash(db, account.id, passwordHash);
   // The mail proved the address.
-  markVerified(db, account.id);
+  await markVerified(db, account.id);
   // A reset locks out whoever else held a session.
-  const sessions = db
-    .prepare("SELECT id FROM sessions WHERE user_id = ?")
-    .pluck()
-    .all(account.id) as string[];
-  for (const sessionId of sessions) {
-    endSession(db, sessionId);
+  const sessions = await db
+    .selectFrom("sessions")
+    .select("id")
+    .where("user_id", "=", account.id)
+    .execute();
+  for (const { id: sessionId } of sessions) {
+    await endSession(db, sessionId);
     context.sockets.closeSession(sessionId);
   }
-  settleCurrentTeam(db, account.id);
-  const session = openSession(context, account.id);
+  await settleCurrentTeam(db, account.id);
+  const session = await openSession(context, account.id);
   jar.set(session.cookies);
-  return authResult(context, account.id, session.wsToken);
+  return await authResult(context, account.id, session.wsToken);
 }
 
-function joinProject(_: unknown, args: { project: string }, context: ServiceContext) {
+async function joinProject(_: unknown, args: { project: string }, context: ServiceContext) {
   const { db, access } = context;
-  const viewer = access.viewer();
-  const account = accountById(db, viewer.userId);
+  const viewer = await access.viewer();
+  const account = await accountById(db, viewer.userId);
   if (!account) throw notFound("Project");
-  const joined = !memberSpace(db, args.project, account.id);
-  if (joined) joinInvitedSpace(db, account, args.project);
-  const space = memberSpace(db, args.project, account.id);
+  const joined = !(await memberSpace(db, args.project, account.id));
+  if (joined) await joinInvitedSpace(db, account, args.project);
+  const space = await memberSpace(db, args.project, account.id);
   if (!space) throw notFound("Project");
-  setCurrentTeam(db, account.id, space.teamId);
+  await setCurrentTeam(db, account.id, space.teamId);
   // The space's members see the newcomer in its member list.
-  if (joined) publishSpaceChange(db, context.events, { projectId: space.id, teamId: space.teamId });
-  return spaceBasic(db, args.project) ?? { id: space.id };
+  if (joined) {
+    await publishSpaceChange(db, context.events, { projectId: space.id, teamId: space.teamId });
+  }
+  return (await spaceBasic(db, args.project)) ?? { id: space.id };
 }
 
 export const accountResolvers: RootResolvers = {

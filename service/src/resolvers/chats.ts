@@ -4,31 +4,43 @@ import { privatsOfMember } from "../domain/chats/privats.js";
 import { notFound } from "../errors.js";
 import type { RootResolvers } from "./types.js";
 
-function getPrivats(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
-  const { viewer, teamId } = access.team();
+async function getPrivats(
+  _: unknown,
+  _args: Record<string, never>,
+  { db, access }: ServiceContext,
+) {
+  const { viewer, teamId } = await access.team();
   return privatsOfMember(db, viewer.userId, teamId);
 }
 
-function getMeetingrooms(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
-  const { viewer, teamId } = access.team();
+async function getMeetingrooms(
+  _: unknown,
+  _args: Record<string, never>,
+  { db, access }: ServiceContext,
+) {
+  const { viewer, teamId } = await access.team();
   return roomsOfTeam(db, teamId, viewer.userId);
 }
 
-function getMeetingroom(_: unknown, args: { meetingroom: string }, { db, access }: ServiceContext) {
-  const { viewer, teamId } = access.team();
-  const room = roomOfTeam(db, args.meetingroom, teamId, viewer.userId);
+async function getMeetingroom(
+  _: unknown,
+  args: { meetingroom: string },
+  { db, access }: ServiceContext,
+) {
+  const { viewer, teamId } = await access.team();
+  const room = await roomOfTeam(db, args.meetingroom, teamId, viewer.userId);
   if (!room) throw notFound("Meetingroom");
   return room;
 }
 
-function initiateMeetingroom(
+async function initiateMeetingroom(
   _: unknown,
   args: { id: string; project: string },
   { db, access }: ServiceContext,
 ) {
-  const { userId } = access.viewer();
-  const space = access.space(args.project);
-  createRoom(db, { id: args.id, teamId: space.teamId, authorId: userId });
+  const { userId } = await access.viewer();
+  const space = await access.space(args.project);
+  await createRoom(db, { id: args.id, teamId: space.teamId, authorId: userId });
   return roomOfTeam(db, args.id, space.teamId, userId);
 }
 

@@ -1,7 +1,7 @@
 import type { Access } from "../auth/access.js";
 import { sessionAlive } from "../auth/sessions.js";
 import type { ServiceContext } from "../context.js";
-import type { Db } from "../db/open.js";
+import type { Db } from "../db/database.js";
 import {
   activeCurrentTeam,
   createEvent,
@@ -26,30 +26,37 @@ import type { RootResolvers } from "./types.js";
  * Ids the client lists, each an active member of the team, or already in the
  * event (someone who has since left the team stays in its lists).
  */
-function teamUsers(
+async function teamUsers(
   db: Db,
   teamId: string,
   ids: readonly (string | null)[] | null | undefined,
   present: ReadonlyMap<string, unknown> = new Map(),
-) {
+): Promise<string[]> {
   const users = [...new Set((ids ?? []).filter((id): id is string => id !== null))];
   for (const userId of users) {
-    if (!present.has(userId) && !isActiveMember(db, teamId, userId)) throw notFound("User");
+    if (!present.has(userId) && !(await isActiveMember(db, teamId, userId))) {
+      throw notFound("User");
+    }
   }
   return users;
 }
 
-function roomOf(access: Access, meeting: string | null | undefined): string | null | undefined {
+async function roomOf(
+  access: Access,
+  meeting: string | null | undefined,
+): Promise<string | null | undefined> {
   if (meeting === undefined) return undefined;
   return meeting === null ? null : access.meetingroom(meeting);
 }
 
 /** To everyone the event concerns: its author and participants. */
-function publishEvent(db: Db, events: ServicePubSub, eventId: string) {
-  for (const userId of eventAudience(db, eventId)) events.publish("event", userId, { eventId });
+async function publishEvent(db: Db, events: ServicePubSub, eventId: string) {
+  for (const userId of await eventAudience(db, eventId)) {
+    events.publish("event", userId, { eventId });
+  }
 }
 
-function setEvent(
+async function setEvent(
   _: unknown,
   args: {
     id?: string | null;
@@ -65,8 +72,8 @@ function setEvent(
   },
   { db, access, events }: ServiceContext,
 ) {
-  const { viewer, teamId } = access.team();
-  const event = createEvent(db, {
+  const { viewer, teamId } = await access.team();
+  const event = await createEvent(db, {
     id: args.id,
     teamId,
     authorId: viewer.userId,
@@ -76,11 +83,11 @@ function setEvent(
     endDate: args.endDate,
     type: args.type,
     recurring: args.recurring,
-    meetingroomId: roomOf(access, args.meeting) ?? null,
-    invited: teamUsers(db, teamId, args.invited),
+    meetingroomId: (await roomOf(access, args.meeting)) ?? null,
+    invited: await teamUsers(db, teamId, args.invited),
     guests: args.guests ?? [],
   });
-  publishEvent(db, events, event.id);
+  await publishEvent(db, events, event.id);
   return event;
 }
 
@@ -94,21 +101,21 @@ interface EdiEventArgs extends Partial<Omit<EventFields, "meetingroomId">> {
 }
 
 /** A list the edit gives (null counts as not given). */
-const listOf = (
+const listOf = async (
   db: Db,
   teamId: string,
   ids: EdiEventArgs["invited"],
   present: ReadonlyMap<string, unknown>,
 ) => (ids === undefined || ids === null ? undefined : teamUsers(db, teamId, ids, present));
 
-function ediEvent(_: unknown, args: EdiEventArgs, { db, access, events }: ServiceContext) {
-  const { viewer, teamId } = access.team();
-  const ref = access.event(args.id);
-  const current = currentStatuses(db, ref.id);
+async function ediEvent(_: unknown, args: EdiEventArgs, { db, access, events }: ServiceContext) {
+  const { viewer, teamId } = await access.team();
+  const ref = await access.event(args.id);
+  const current = await currentStatuses(db, ref.id);
   const wanted = nextStatuses(current, {
-    invited: listOf(db, teamId, args.invited, current),
-    accepted: listOf(db, teamId, args.accepted, current),
-    rejected: listOf(db, teamId, args.rejected, current),
+    invited: await listOf(db, teamId, args.invited, current),
+    accepted: await listOf(db, teamId, args.accepted, current),
+    rejected: await listOf(db, teamId, args.rejected, current),
   });
   // The author and accepted participants edit the event; anyone else only
   // answers for themselves (accepts, rejects or leaves).
@@ -120,7 +127,7 @@ function ediEvent(_: unknown, args: EdiEventArgs, { db, access, events }: Servic
     if (own) statuses.set(viewer.userId, own);
     else statuses.delete(viewer.userId);
   }
-  const event = editEvent(db, ref.id, {
+  const event = await editEvent(db, ref.id, {
     fields: editor
       ? {
           title: args.title ?? undefined,
@@ -129,17 +136,17 @@ function ediEvent(_: unknown, args: EdiEventArgs, { db, access, events }: Servic
           endDate: args.endDate ?? undefined,
           type: args.type ?? undefined,
           recurring: args.recurring ?? undefined,
-          meetingroomId: roomOf(access, args.meeting),
+          meetingroomId: await roomOf(access, args.meeting),
         }
       : {},
     statuses,
     guests: editor ? (args.guests ?? null) : null,
   });
-  publishEvent(db, events, event.id);
+  await publishEvent(db, events, event.id);
   return event;
 }
 
-function getEvents(
+async function getEvents(
   _: unknown,
   args: {
     limit?: number | null;
@@ -149,7 +156,7 @@ function getEvents(
   },
   { db, access }: ServiceContext,
 ) {
-  const { viewer, teamId } = access.team();
+  const { viewer, teamId } = await access.team();
   return eventsOfMember(
     db,
     viewer.userId,
@@ -159,21 +166,21 @@ function getEvents(
   );
 }
 
-function getEvent(
+async function getEvent(
   _: unknown,
   args: { id?: string | null; meet?: string | null },
   { db, access }: ServiceContext,
 ) {
-  if (args.id) return eventRecord(db, access.event(args.id).id);
+  if (args.id) return eventRecord(db, (await access.event(args.id)).id);
   if (!args.meet) return null;
-  const { viewer, teamId } = access.team();
-  return eventOfRoom(db, access.meetingroom(args.meet), viewer.userId, teamId);
+  const { viewer, teamId } = await access.team();
+  return eventOfRoom(db, await access.meetingroom(args.meet), viewer.userId, teamId);
 }
 
 /** Only the author deletes; anyone else leaves the event with ediEvent. */
-function delEvent(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
-  const { viewer } = access.team();
-  const event = access.event(args.id);
+async function delEvent(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  const { viewer } = await access.team();
+  const event = await access.event(args.id);
   if (event.authorId !== viewer.userId) {
     throw new ServiceError("Only the author can delete this event", "FORBIDDEN");
   }
@@ -181,24 +188,30 @@ function delEvent(_: unknown, args: { id: string }, { db, access }: ServiceConte
 }
 
 const subEvent = {
-  subscribe(_: unknown, _args: Record<string, never>, { db, access, events }: ServiceContext) {
-    const viewer = access.viewer();
+  async subscribe(
+    _: unknown,
+    _args: Record<string, never>,
+    { db, access, events }: ServiceContext,
+  ) {
+    const viewer = await access.viewer();
     // Checked per event: the session is alive and the event belongs to the
     // team the subscriber works in now and concerns them.
-    return events.subscribe("event", viewer.userId, (event) => {
-      if (!sessionAlive(db, viewer.sessionId)) return false;
-      const teamId = activeCurrentTeam(db, viewer.userId);
-      return teamId !== null && visibleEvent(db, event.eventId, viewer.userId, teamId) !== null;
+    return events.subscribe("event", viewer.userId, async (event) => {
+      if (!(await sessionAlive(db, viewer.sessionId))) return false;
+      const teamId = await activeCurrentTeam(db, viewer.userId);
+      return (
+        teamId !== null && (await visibleEvent(db, event.eventId, viewer.userId, teamId)) !== null
+      );
     });
   },
-  resolve(
+  async resolve(
     event: { eventId: string },
     _args: Record<string, never>,
     { db, access }: ServiceContext,
   ) {
-    const { userId } = access.viewer();
-    const teamId = activeCurrentTeam(db, userId);
-    return teamId && visibleEvent(db, event.eventId, userId, teamId)
+    const { userId } = await access.viewer();
+    const teamId = await activeCurrentTeam(db, userId);
+    return teamId && (await visibleEvent(db, event.eventId, userId, teamId))
       ? eventRecord(db, event.eventId)
       : null;
   },

@@ -8,8 +8,12 @@ type InstallationEvent = ServiceEvents["githubInstallation"];
 // Installations belong to the user who connected them; the local service has
 // no GitHub connection, so nothing publishes here until one is configured.
 const subGithubInstallation = {
-  subscribe(_: unknown, _args: Record<string, never>, { db, access, events }: ServiceContext) {
-    const viewer = access.viewer();
+  async subscribe(
+    _: unknown,
+    _args: Record<string, never>,
+    { db, access, events }: ServiceContext,
+  ) {
+    const viewer = await access.viewer();
     return events.subscribe("githubInstallation", viewer.userId, () =>
       sessionAlive(db, viewer.sessionId),
     );

@@ -16,18 +16,18 @@ import { ServiceError, notFound } from "../errors.js";
 import type { ServiceEvents } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
 
-function getMessages(
+async function getMessages(
   _: unknown,
   args: ScopeArgs & { invitation?: string | null; first?: number | null },
   { db, access }: ServiceContext,
 ) {
-  const chat = access.chat(scopeOf(args));
+  const chat = await access.chat(scopeOf(args));
   const offset = args.first ?? 0;
   if (offset < 0) throw new ServiceError("Invalid page");
   return messagesOfChat(db, chat, offset);
 }
 
-function setMessage(
+async function setMessage(
   _: unknown,
   args: ScopeArgs & {
     id?: string | null;
@@ -39,81 +39,85 @@ function setMessage(
   },
   { db, access, events }: ServiceContext,
 ) {
-  const chat = access.chat(scopeOf(args));
-  const id = createMessage(db, {
+  const chat = await access.chat(scopeOf(args));
+  const id = await createMessage(db, {
     id: args.id,
     chat,
-    authorId: access.viewer().userId,
+    authorId: (await access.viewer()).userId,
     body: args.body,
     type: args.type,
     fileId: args.file,
     entities: args.entities,
     parentId: args.parentId,
   });
-  publishMessage(db, events, id, chat);
+  await publishMessage(db, events, id, chat);
   return messageById(db, id);
 }
 
-function ediMessage(
+async function ediMessage(
   _: unknown,
   args: { id: string; body?: string | null },
   { db, access }: ServiceContext,
 ) {
-  const { place } = access.message(args.id);
-  if (place.authorId !== access.viewer().userId) {
+  const { place } = await access.message(args.id);
+  if (place.authorId !== (await access.viewer()).userId) {
     throw new ServiceError("You can only edit your own messages", "FORBIDDEN");
   }
-  const current = messageById(db, args.id);
+  const current = await messageById(db, args.id);
   if (args.body !== undefined && args.body !== null) {
-    editMessage(db, args.id, args.body, current?.file != null);
+    await editMessage(db, args.id, args.body, current?.file != null);
   }
   return messageById(db, args.id);
 }
 
-function lastViewed(_: unknown, args: ScopeArgs, { db, access, events }: ServiceContext) {
-  const chat = access.chat(scopeOf(args));
-  const { userId } = access.viewer();
-  markViewed(db, chat, userId);
+async function lastViewed(_: unknown, args: ScopeArgs, { db, access, events }: ServiceContext) {
+  const chat = await access.chat(scopeOf(args));
+  const { userId } = await access.viewer();
+  await markViewed(db, chat, userId);
   // The user's other tabs clear the chat's unread count too.
   if (chat.kind === "privat") events.publish("privat", userId, { privatId: chat.id });
   return true;
 }
 
-function delMessage(_: unknown, args: { id: string }, { db, access, events }: ServiceContext) {
-  const { place, chat } = access.message(args.id);
-  if (place.authorId !== access.viewer().userId) {
+async function delMessage(
+  _: unknown,
+  args: { id: string },
+  { db, access, events }: ServiceContext,
+) {
+  const { place, chat } = await access.message(args.id);
+  if (place.authorId !== (await access.viewer()).userId) {
     throw new ServiceError("You can only delete your own messages", "FORBIDDEN");
   }
-  const before = messageById(db, args.id);
-  deleteMessage(db, args.id);
+  const before = await messageById(db, args.id);
+  await deleteMessage(db, args.id);
   // The chat's last message may have moved back.
-  if (chat.kind === "privat") publishPrivatChange(db, events, chat.id);
+  if (chat.kind === "privat") await publishPrivatChange(db, events, chat.id);
   return before && { ...before, body: "", file: null, entities: [], reactions: [], deleted: true };
 }
 
-function setReaction(
+async function setReaction(
   _: unknown,
   args: { messageId: string; emoji: string },
   { db, access, events }: ServiceContext,
 ) {
-  const { chat } = access.message(args.messageId);
-  const id = addReaction(db, args.messageId, access.viewer().userId, args.emoji);
-  publishReaction(db, events, id, chat);
+  const { chat } = await access.message(args.messageId);
+  const id = await addReaction(db, args.messageId, (await access.viewer()).userId, args.emoji);
+  await publishReaction(db, events, id, chat);
   return reactionById(db, id);
 }
 
-function delReaction(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
-  const place = reactionPlace(db, args.id);
+async function delReaction(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  const place = await reactionPlace(db, args.id);
   if (!place) throw notFound("Reaction");
   try {
-    access.message(place.messageId);
+    await access.message(place.messageId);
   } catch {
     throw notFound("Reaction");
   }
-  if (place.userId !== access.viewer().userId) {
+  if (place.userId !== (await access.viewer()).userId) {
     throw new ServiceError("You can only remove your own reactions", "FORBIDDEN");
   }
-  removeReaction(db, args.id);
+  await removeReaction(db, args.id);
   return { id: args.id };
 }
 
@@ -124,15 +128,16 @@ function delReaction(_: unknown, args: { id: string }, { db, access }: ServiceCo
  */
 function ownEvents<K extends "message" | "reaction" | "privat">(
   topic: K,
-  visible: (context: ServiceContext, userId: string, event: ServiceEvents[K]) => boolean,
+  visible: (context: ServiceContext, userId: string, event: ServiceEvents[K]) => Promise<boolean>,
 ) {
-  return (_: unknown, _args: Record<string, never>, context: ServiceContext) => {
-    const viewer = context.access.viewer();
+  return async (_: unknown, _args: Record<string, never>, context: ServiceContext) => {
+    const viewer = await context.access.viewer();
     return context.events.subscribe(
       topic,
       viewer.userId,
-      (event) =>
-        sessionAlive(context.db, viewer.sessionId) && visible(context, viewer.userId, event),
+      async (event) =>
+        (await sessionAlive(context.db, viewer.sessionId)) &&
+        (await visible(context, viewer.userId, event)),
     );
   };
 }
@@ -153,8 +158,8 @@ const subPrivat = {
   subscribe: ownEvents("privat", ({ db }, userId, event) =>
     canSeeChat(db, { kind: "privat", id: event.privatId }, userId),
   ),
-  resolve: (event: ServiceEvents["privat"], _args: unknown, { db, access }: ServiceContext) =>
-    privatOfMember(db, event.privatId, access.viewer().userId),
+  resolve: async (event: ServiceEvents["privat"], _args: unknown, { db, access }: ServiceContext) =>
+    privatOfMember(db, event.privatId, (await access.viewer()).userId),
 };
 
 export const messageResolvers: RootResolvers = {

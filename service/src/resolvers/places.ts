@@ -1,7 +1,7 @@
 import type { Access } from "../auth/access.js";
 import { sessionAlive } from "../auth/sessions.js";
 import type { ServiceContext } from "../context.js";
-import type { Db } from "../db/open.js";
+import type { Db } from "../db/database.js";
 import { createDoc, deleteDoc, docRecord, updateDoc } from "../domain/places/docs.js";
 import {
   createFile,
@@ -30,29 +30,29 @@ import type { RootResolvers, SubscriptionField } from "./types.js";
 type Kind = "files" | "docs";
 
 /** A folder the caller can see that holds items of this kind. */
-function folderFor(access: Access, folderId: string, kind: Kind) {
-  const folder = access.folder(folderId);
+async function folderFor(access: Access, folderId: string, kind: Kind) {
+  const folder = await access.folder(folderId);
   if (folder.type !== kind) throw new ServiceError("This folder holds other kinds of items");
   return folder;
 }
 
 /** The caller's space to put a new item in: the folder's, the given one, else their personal space. */
-function spaceFor(
+async function spaceFor(
   access: Access,
   db: Db,
   args: { project?: string | null; folder?: string | null },
   kind: Kind,
-): { projectId: string; folderId: string | null } {
+): Promise<{ projectId: string; folderId: string | null }> {
   if (args.folder) {
-    const folder = folderFor(access, args.folder, kind);
+    const folder = await folderFor(access, args.folder, kind);
     if (args.project && args.project !== folder.projectId) {
       throw new ServiceError("The folder is in another space");
     }
     return { projectId: folder.projectId, folderId: folder.id };
   }
-  if (args.project) return { projectId: access.space(args.project).id, folderId: null };
-  const { viewer, teamId } = access.team();
-  const personal = personalSpace(db, viewer.userId, teamId);
+  if (args.project) return { projectId: (await access.space(args.project)).id, folderId: null };
+  const { viewer, teamId } = await access.team();
+  const personal = await personalSpace(db, viewer.userId, teamId);
   if (!personal) throw notFound("Project");
   return { projectId: personal, folderId: null };
 }
@@ -62,15 +62,15 @@ function spaceFor(
  * else into `folder` (null: the root of the space it is in). Undefined when
  * the edit names neither, so a rename or a share never moves anything.
  */
-function moveTarget(
+async function moveTarget(
   access: Access,
   args: { project?: string | null; folder?: string | null },
   currentProject: string | null,
   kind: Kind,
-): { projectId: string; folderId: string | null } | undefined {
+): Promise<{ projectId: string; folderId: string | null } | undefined> {
   if (args.project) {
-    const space = access.space(args.project);
-    const folder = args.folder ? folderFor(access, args.folder, kind) : null;
+    const space = await access.space(args.project);
+    const folder = args.folder ? await folderFor(access, args.folder, kind) : null;
     if (folder && folder.projectId !== space.id) {
       throw new ServiceError("The folder is in another space");
     }
@@ -81,18 +81,22 @@ function moveTarget(
     if (currentProject === null) throw new ServiceError("Choose a space to move the file to");
     return { projectId: currentProject, folderId: null };
   }
-  const folder = folderFor(access, args.folder, kind);
+  const folder = await folderFor(access, args.folder, kind);
   return { projectId: folder.projectId, folderId: folder.id };
 }
 
 // Folders
 
-function getFolder(_: unknown, args: { folder?: string | null }, { db, access }: ServiceContext) {
+async function getFolder(
+  _: unknown,
+  args: { folder?: string | null },
+  { db, access }: ServiceContext,
+) {
   if (!args.folder) return null;
-  return folderRecord(db, access.folder(args.folder).id);
+  return folderRecord(db, (await access.folder(args.folder)).id);
 }
 
-function setFolder(
+async function setFolder(
   _: unknown,
   args: {
     name: string;
@@ -104,12 +108,12 @@ function setFolder(
   },
   { db, access, events }: ServiceContext,
 ) {
-  const { viewer, teamId } = access.team();
-  const space = access.space(args.project);
-  const parent = args.folder ? access.folder(args.folder) : null;
-  if (args.task && access.spaceOfTask(args.task).id !== space.id) throw notFound("Task");
+  const { viewer, teamId } = await access.team();
+  const space = await access.space(args.project);
+  const parent = args.folder ? await access.folder(args.folder) : null;
+  if (args.task && (await access.spaceOfTask(args.task)).id !== space.id) throw notFound("Task");
   // The depth follows from the parent; a level the client sends is not trusted.
-  const folder = createFolder(db, {
+  const folder = await createFolder(db, {
     name: args.name,
     projectId: space.id,
     taskId: args.task ?? null,
@@ -121,20 +125,20 @@ function setFolder(
   return folder;
 }
 
-function ediFolder(
+async function ediFolder(
   _: unknown,
   args: { name: string; folder?: string | null },
   { db, access, events }: ServiceContext,
 ) {
   if (!args.folder) throw notFound("Folder");
-  const { teamId } = access.team();
-  const folder = renameFolder(db, access.folder(args.folder).id, args.name);
+  const { teamId } = await access.team();
+  const folder = await renameFolder(db, (await access.folder(args.folder)).id, args.name);
   events.publish("folder", teamId, { folderId: folder.id });
   return folder;
 }
 
-function delFolder(_: unknown, args: { folder: string }, { db, access }: ServiceContext) {
-  return deleteFolder(db, access.folder(args.folder).id);
+async function delFolder(_: unknown, args: { folder: string }, { db, access }: ServiceContext) {
+  return deleteFolder(db, (await access.folder(args.folder)).id);
 }
 
 // Files
@@ -156,29 +160,29 @@ interface SetFileArgs {
 }
 
 /** A file lives in one place: a private chat, or a space (its root, a folder or a task). */
-function filePlace(access: Access, db: Db, args: SetFileArgs): FilePlace {
+async function filePlace(access: Access, db: Db, args: SetFileArgs): Promise<FilePlace> {
   if (args.privat) {
     if (args.project || args.task || args.folder) {
       throw new ServiceError("A file belongs to one place only");
     }
-    return { privatId: access.privat(args.privat) };
+    return { privatId: await access.privat(args.privat) };
   }
   if (args.task) {
     if (args.folder) throw new ServiceError("A file belongs to one place only");
-    const space = access.spaceOfTask(args.task);
+    const space = await access.spaceOfTask(args.task);
     if (args.project && args.project !== space.id) {
       throw new ServiceError("The task is in another space");
     }
     return { projectId: space.id, folderId: null, taskId: args.task };
   }
-  return { ...spaceFor(access, db, args, "files"), taskId: null };
+  return { ...(await spaceFor(access, db, args, "files")), taskId: null };
 }
 
-function setFile(_: unknown, args: SetFileArgs, { db, access, events }: ServiceContext) {
-  const { viewer, teamId } = access.team();
-  const file = createFile(db, {
+async function setFile(_: unknown, args: SetFileArgs, { db, access, events }: ServiceContext) {
+  const { viewer, teamId } = await access.team();
+  const file = await createFile(db, {
     teamId,
-    place: filePlace(access, db, args),
+    place: await filePlace(access, db, args),
     name: args.name,
     type: args.type,
     size: args.size,
@@ -193,7 +197,7 @@ function setFile(_: unknown, args: SetFileArgs, { db, access, events }: ServiceC
   return file;
 }
 
-function ediFile(
+async function ediFile(
   _: unknown,
   args: {
     file: string;
@@ -204,28 +208,28 @@ function ediFile(
   },
   { db, access, events }: ServiceContext,
 ) {
-  const { teamId } = access.team();
-  const current = access.file(args.file);
-  const file = editFile(db, current.id, {
+  const { teamId } = await access.team();
+  const current = await access.file(args.file);
+  const file = await editFile(db, current.id, {
     name: args.name,
     shared: args.shared,
-    moveTo: moveTarget(access, args, current.projectId, "files"),
+    moveTo: await moveTarget(access, args, current.projectId, "files"),
   });
   events.publish("file", teamId, { fileId: file.id });
   return file;
 }
 
-function delFile(_: unknown, args: { file: string }, { db, access }: ServiceContext) {
-  return deleteFile(db, access.file(args.file).id);
+async function delFile(_: unknown, args: { file: string }, { db, access }: ServiceContext) {
+  return deleteFile(db, (await access.file(args.file)).id);
 }
 
 // Docs
 
-function getWall(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
-  return docRecord(db, access.doc(args.id).id);
+async function getWall(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  return docRecord(db, (await access.doc(args.id)).id);
 }
 
-function setWorkspace(
+async function setWorkspace(
   _: unknown,
   args: {
     id?: string | null;
@@ -236,11 +240,11 @@ function setWorkspace(
   },
   { db, access, events }: ServiceContext,
 ) {
-  const { viewer, teamId } = access.team();
-  const doc = createDoc(db, {
+  const { viewer, teamId } = await access.team();
+  const doc = await createDoc(db, {
     id: args.id,
     title: args.title,
-    ...spaceFor(access, db, args, "docs"),
+    ...(await spaceFor(access, db, args, "docs")),
     description: args.description,
     authorId: viewer.userId,
   });
@@ -248,7 +252,7 @@ function setWorkspace(
   return doc;
 }
 
-function updateWall(
+async function updateWall(
   _: unknown,
   args: {
     wall: string;
@@ -262,22 +266,22 @@ function updateWall(
   },
   { db, access, events }: ServiceContext,
 ) {
-  const { teamId } = access.team();
-  const current = access.doc(args.wall);
-  const doc = updateDoc(db, current.id, {
+  const { teamId } = await access.team();
+  const current = await access.doc(args.wall);
+  const doc = await updateDoc(db, current.id, {
     title: args.title,
     emoji: args.emoji,
     cover: args.cover,
     description: args.description,
     shared: args.shared,
-    moveTo: moveTarget(access, args, current.projectId, "docs"),
+    moveTo: await moveTarget(access, args, current.projectId, "docs"),
   });
   events.publish("doc", teamId, { docId: doc.id });
   return doc;
 }
 
-function delWorkspace(_: unknown, args: { wall: string }, { db, access }: ServiceContext) {
-  return deleteDoc(db, access.doc(args.wall).id);
+async function delWorkspace(_: unknown, args: { wall: string }, { db, access }: ServiceContext) {
+  return deleteDoc(db, (await access.doc(args.wall)).id);
 }
 
 // Subscriptions: the team must be one of the subscriber's; every event is
@@ -286,42 +290,45 @@ function delWorkspace(_: unknown, args: { wall: string }, { db, access }: Servic
 
 function placeSubscription<K extends "folder" | "file" | "doc">(
   topic: K,
-  visible: (db: Db, event: ServiceEvents[K], userId: string, teamId: string) => boolean,
-  read: (db: Db, event: ServiceEvents[K]) => unknown,
+  visible: (db: Db, event: ServiceEvents[K], userId: string, teamId: string) => Promise<boolean>,
+  read: (db: Db, event: ServiceEvents[K]) => Promise<unknown>,
 ): SubscriptionField {
   return {
-    subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
-      const viewer = access.viewer();
-      const teamId = access.memberTeam(args.team);
+    async subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
+      const viewer = await access.viewer();
+      const teamId = await access.memberTeam(args.team);
       return events.subscribe(
         topic,
         teamId,
-        (event) =>
-          sessionAlive(db, viewer.sessionId) &&
-          isActiveMember(db, teamId, viewer.userId) &&
-          visible(db, event, viewer.userId, teamId),
+        async (event) =>
+          (await sessionAlive(db, viewer.sessionId)) &&
+          (await isActiveMember(db, teamId, viewer.userId)) &&
+          (await visible(db, event, viewer.userId, teamId)),
       );
     },
-    resolve(event: ServiceEvents[K], args: { team: string }, { db, access }: ServiceContext) {
+    async resolve(event: ServiceEvents[K], args: { team: string }, { db, access }: ServiceContext) {
       // Moved out of the subscriber's sight in between: an empty event, which the client skips.
-      return visible(db, event, access.viewer().userId, args.team) ? read(db, event) : null;
+      const { userId } = await access.viewer();
+      return (await visible(db, event, userId, args.team)) ? read(db, event) : null;
     },
   };
 }
 
 const subFolder = placeSubscription(
   "folder",
-  (db, event, userId, teamId) => visibleFolder(db, event.folderId, userId, teamId) !== null,
+  async (db, event, userId, teamId) =>
+    (await visibleFolder(db, event.folderId, userId, teamId)) !== null,
   (db, event) => folderRecord(db, event.folderId),
 );
 const subFile = placeSubscription(
   "file",
-  (db, event, userId, teamId) => visibleFile(db, event.fileId, userId, teamId) !== null,
+  async (db, event, userId, teamId) =>
+    (await visibleFile(db, event.fileId, userId, teamId)) !== null,
   (db, event) => fileRecord(db, event.fileId),
 );
 const subDoc = placeSubscription(
   "doc",
-  (db, event, userId, teamId) => visibleDoc(db, event.docId, userId, teamId) !== null,
+  async (db, event, userId, teamId) => (await visibleDoc(db, event.docId, userId, teamId)) !== null,
   (db, event) => docRecord(db, event.docId),
 );
 

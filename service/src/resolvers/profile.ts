@@ -6,8 +6,8 @@ import { notFound } from "../errors.js";
 import type { RootResolvers } from "./types.js";
 
 /** Users change only themselves: another id reads as an unknown user. */
-function self(context: ServiceContext, id: string): string {
-  const { userId } = context.access.viewer();
+async function self(context: ServiceContext, id: string): Promise<string> {
+  const { userId } = await context.access.viewer();
   if (id !== userId) throw notFound("User");
   return userId;
 }
@@ -17,20 +17,20 @@ async function ediUser(
   args: ProfileChanges & { id: string; project?: string | null },
   context: ServiceContext,
 ) {
-  const userId = self(context, args.id);
+  const userId = await self(context, args.id);
   await editProfile(context.db, userId, args);
-  publishUserChange(context.db, context.events, userId);
+  await publishUserChange(context.db, context.events, userId);
   return accountOf(context.db, userId);
 }
 
-function ediUserLanguage(
+async function ediUserLanguage(
   _: unknown,
   args: { id: string; language?: string | null },
   context: ServiceContext,
 ) {
-  const userId = self(context, args.id);
-  if (args.language != null) setLanguage(context.db, userId, args.language);
-  publishUserChange(context.db, context.events, userId);
+  const userId = await self(context, args.id);
+  if (args.language != null) await setLanguage(context.db, userId, args.language);
+  await publishUserChange(context.db, context.events, userId);
   return accountOf(context.db, userId);
 }
 

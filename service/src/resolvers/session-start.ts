@@ -7,21 +7,21 @@ import { notFound } from "../errors.js";
 import { cookieJar } from "./session.js";
 import type { RootResolvers } from "./types.js";
 
-function setIdbrowser(_: unknown, args: { token?: string | null }, context: ServiceContext) {
-  const { userId, sessionId } = context.access.viewer();
-  return registerPushToken(context.db, { id: sessionId, userId }, args.token);
+async function setIdbrowser(_: unknown, args: { token?: string | null }, context: ServiceContext) {
+  const { userId, sessionId } = await context.access.viewer();
+  return await registerPushToken(context.db, { id: sessionId, userId }, args.token);
 }
 
-function removeAccount(_: unknown, _args: Record<string, never>, context: ServiceContext) {
+async function removeAccount(_: unknown, _args: Record<string, never>, context: ServiceContext) {
   const { db, events, sockets } = context;
-  const { userId } = context.access.viewer();
+  const { userId } = await context.access.viewer();
   // Only over HTTP, where the cookies can be cleared with the account.
   const jar = cookieJar(context);
-  const removed = deleteAccount(db, userId);
+  const removed = await deleteAccount(db, userId);
   if (!removed) throw notFound("User");
   jar.set(clearedCookies(context.secureCookies));
   for (const sessionId of removed.sessionIds) sockets.closeSession(sessionId);
-  for (const teamId of removed.sharedTeams) publishTeamChange(db, events, teamId, [userId]);
+  for (const teamId of removed.sharedTeams) await publishTeamChange(db, events, teamId, [userId]);
   return true;
 }
 

@@ -24,7 +24,7 @@ async function login(
 ) {
   const { db } = context;
   const jar = cookieJar(context);
-  const candidate = findByEmail(db, args.email);
+  const candidate = await findByEmail(db, args.email);
   if (!candidate) throw new ServiceError(Messages.noSuchUser, "UNAUTHENTICATED");
   if (!candidate.passwordHash) {
     const provider = candidate.login ? SOCIAL_LOGINS[candidate.login] : undefined;
@@ -38,16 +38,16 @@ async function login(
   // The password is right; only then say that the address still needs confirming.
   if (!candidate.isAuth) throw new ServiceError(Messages.verifyFirst, "UNAUTHENTICATED");
 
-  if (args.project) enterSpaceOnSignIn(db, candidate, args.project);
-  settleCurrentTeam(db, candidate.id);
+  if (args.project) await enterSpaceOnSignIn(db, candidate, args.project);
+  await settleCurrentTeam(db, candidate.id);
 
-  const session = openSession(context, candidate.id);
+  const session = await openSession(context, candidate.id);
   jar.set(session.cookies);
   // The token answers the mobile hand-off; browsers use the cookies.
-  return authResult(context, candidate.id, session.wsToken);
+  return await authResult(context, candidate.id, session.wsToken);
 }
 
-function refreshToken(_: unknown, _args: Record<string, never>, context: ServiceContext) {
+async function refreshToken(_: unknown, _args: Record<string, never>, context: ServiceContext) {
   const { db, access, presented } = context;
   const jar = cookieJar(context);
   const state = access.session;
@@ -55,26 +55,26 @@ function refreshToken(_: unknown, _args: Record<string, never>, context: Service
     throw new ServiceError(Messages.invalidRefreshToken, "UNAUTHENTICATED");
   }
   if (!isRefreshable(state.session)) {
-    endSession(db, state.session.id);
+    await endSession(db, state.session.id);
     context.sockets.closeSession(state.session.id);
     throw new ServiceError(Messages.invalidRefreshToken, "UNAUTHENTICATED");
   }
-  const { session, wsToken } = refreshSession(
+  const { session, wsToken } = await refreshSession(
     db,
     state.session,
     presented.sessionToken,
     context.lifetimes,
   );
-  jar.set(sessionCookieLines(context, session, presented.sessionToken, wsToken));
-  return authResult(context, session.userId, wsToken);
+  jar.set(await sessionCookieLines(context, session, presented.sessionToken, wsToken));
+  return await authResult(context, session.userId, wsToken);
 }
 
-function logout(_: unknown, _args: Record<string, never>, context: ServiceContext) {
+async function logout(_: unknown, _args: Record<string, never>, context: ServiceContext) {
   const state = context.access.session;
   if (state.kind === "valid" || state.kind === "expired") {
     // A signed-out browser no longer receives the user's notifications.
-    forgetSessionPush(context.db, state.session.id);
-    endSession(context.db, state.session.id);
+    await forgetSessionPush(context.db, state.session.id);
+    await endSession(context.db, state.session.id);
     context.sockets.closeSession(state.session.id);
   }
   cookieJar(context).set(clearedCookies(context.secureCookies));

@@ -21,13 +21,13 @@ import type { RootResolvers } from "./types.js";
 
 const EMAIL = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 
-function ediProject(
+async function ediProject(
   _: unknown,
   args: SpaceEdit & { id: string; newusers?: readonly ({ email: string } | null)[] | null },
   { db, access, events, links }: ServiceContext,
 ) {
-  const viewer = access.viewer();
-  const space = access.space(args.id);
+  const viewer = await access.viewer();
+  const space = await access.space(args.id);
   const { id, newusers, ...edit } = args;
   const emails = [
     ...new Set(
@@ -35,24 +35,28 @@ function ediProject(
     ),
   ];
   if (emails.some((email) => !EMAIL.test(email))) throw new ServiceError(Messages.emailInvalid);
-  if (emails.length > 0 && isPersonalSpace(db, id)) {
+  if (emails.length > 0 && (await isPersonalSpace(db, id))) {
     throw new ServiceError("A personal space cannot be shared");
   }
-  const { removed } = editSpace(db, space.id, edit);
+  const { removed } = await editSpace(db, space.id, edit);
   for (const email of emails) {
-    if (!isInSpace(db, space.id, email)) {
-      inviteToSpace(db, links, { projectId: space.id, email, invitedBy: viewer.userId });
+    if (!(await isInSpace(db, space.id, email))) {
+      await inviteToSpace(db, links, { projectId: space.id, email, invitedBy: viewer.userId });
     }
   }
-  publishSpaceChange(db, events, { projectId: space.id, teamId: space.teamId, removed });
+  await publishSpaceChange(db, events, { projectId: space.id, teamId: space.teamId, removed });
   return spaceAsSeenBy(db, viewer.userId, { projectId: space.id });
 }
 
-function delProject(_: unknown, args: { project: string }, { db, access, events }: ServiceContext) {
-  const viewer = access.viewer();
-  const space = access.space(args.project);
-  const { deleted, name } = leaveSpace(db, space.id, viewer.userId);
-  publishSpaceChange(db, events, {
+async function delProject(
+  _: unknown,
+  args: { project: string },
+  { db, access, events }: ServiceContext,
+) {
+  const viewer = await access.viewer();
+  const space = await access.space(args.project);
+  const { deleted, name } = await leaveSpace(db, space.id, viewer.userId);
+  await publishSpaceChange(db, events, {
     projectId: space.id,
     teamId: space.teamId,
     removed: [viewer.userId],
@@ -64,23 +68,27 @@ function delProject(_: unknown, args: { project: string }, { db, access, events 
 type SpaceEvent = ServiceEvents["project"];
 
 const subProject = {
-  subscribe(_: unknown, _args: Record<string, never>, { db, access, events }: ServiceContext) {
-    const viewer = access.viewer();
+  async subscribe(
+    _: unknown,
+    _args: Record<string, never>,
+    { db, access, events }: ServiceContext,
+  ) {
+    const viewer = await access.viewer();
     // Re-checked per event: the subscriber may have signed out, switched team
     // or left the space meanwhile; only the event that removed them still
     // reaches them. Spaces of other teams stay out of the current team's list.
     return events.subscribe(
       "project",
       viewer.userId,
-      (event) =>
-        sessionAlive(db, viewer.sessionId) &&
-        currentTeamOf(db, viewer.userId) === event.teamId &&
+      async (event) =>
+        (await sessionAlive(db, viewer.sessionId)) &&
+        (await currentTeamOf(db, viewer.userId)) === event.teamId &&
         (event.removed.includes(viewer.userId) ||
-          isSpaceMember(db, event.projectId, viewer.userId)),
+          (await isSpaceMember(db, event.projectId, viewer.userId))),
     );
   },
-  resolve(event: SpaceEvent, _args: Record<string, never>, { db, access }: ServiceContext) {
-    return spaceAsSeenBy(db, access.viewer().userId, event);
+  async resolve(event: SpaceEvent, _args: Record<string, never>, { db, access }: ServiceContext) {
+    return spaceAsSeenBy(db, (await access.viewer()).userId, event);
   },
 };
 

@@ -2,8 +2,12 @@ import type { ServiceContext } from "../context.js";
 import { spaceBasic, spacesOfMember } from "../domain/spaces/spaces.js";
 import type { RootResolvers } from "./types.js";
 
-function getProjects(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
-  const { viewer, teamId } = access.team();
+async function getProjects(
+  _: unknown,
+  _args: Record<string, never>,
+  { db, access }: ServiceContext,
+) {
+  const { viewer, teamId } = await access.team();
   return spacesOfMember(db, viewer.userId, teamId);
 }
 

@@ -4,7 +4,7 @@ import { deleteTag, editTag, type TagEdit } from "../domain/tags/tag-edit.js";
 import { createTag } from "../domain/tags/tags.js";
 import type { RootResolvers } from "./types.js";
 
-function setTag(
+async function setTag(
   _: unknown,
   args: {
     id?: string | null;
@@ -15,33 +15,33 @@ function setTag(
   },
   { db, access }: ServiceContext,
 ) {
-  const space = access.space(args.project);
+  const space = await access.space(args.project);
   return createTag(db, {
     id: args.id,
     projectId: space.id,
     name: args.name,
     color: args.color,
     isSprint: args.isSprint,
-    authorId: access.viewer().userId,
+    authorId: (await access.viewer()).userId,
   });
 }
 
-function ediTag(
+async function ediTag(
   _: unknown,
   args: TagEdit & { id: string },
   { db, access, events }: ServiceContext,
 ) {
-  access.spaceOfTag(args.id);
+  await access.spaceOfTag(args.id);
   const { id, ...edit } = args;
-  const { tag, changedTasks } = editTag(db, id, edit);
-  publishTaskChanges(db, events, changedTasks);
+  const { tag, changedTasks } = await editTag(db, id, edit);
+  await publishTaskChanges(db, events, changedTasks);
   return tag;
 }
 
-function delTag(_: unknown, args: { id: string }, { db, access, events }: ServiceContext) {
-  access.spaceOfTag(args.id);
-  const { tag, changedTasks } = deleteTag(db, args.id);
-  publishTaskChanges(db, events, changedTasks);
+async function delTag(_: unknown, args: { id: string }, { db, access, events }: ServiceContext) {
+  await access.spaceOfTag(args.id);
+  const { tag, changedTasks } = await deleteTag(db, args.id);
+  await publishTaskChanges(db, events, changedTasks);
   return tag;
 }
 

@@ -9,112 +9,123 @@ import { readTask, readTasks, taskIdsVisibleTo } from "../domain/tasks/read.js";
 import { createTask, editTask, type TaskInput } from "../domain/tasks/write.js";
 import type { RootResolvers } from "./types.js";
 
-function getTasks(_: unknown, args: { project?: string | null }, { db, access }: ServiceContext) {
-  const { viewer, teamId } = access.team();
-  const projectId = args.project ? access.space(args.project).id : undefined;
+async function getTasks(
+  _: unknown,
+  args: { project?: string | null },
+  { db, access }: ServiceContext,
+) {
+  const { viewer, teamId } = await access.team();
+  const projectId = args.project ? (await access.space(args.project)).id : undefined;
   return readTasks(
     db,
     viewer.userId,
-    taskIdsVisibleTo(db, { userId: viewer.userId, teamId, projectId }),
+    await taskIdsVisibleTo(db, { userId: viewer.userId, teamId, projectId }),
   );
 }
 
-function getTask(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
-  access.spaceOfTask(args.id);
-  return readTask(db, access.viewer().userId, args.id);
+async function getTask(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  await access.spaceOfTask(args.id);
+  return readTask(db, (await access.viewer()).userId, args.id);
 }
 
 /** The caller's view of the task after a write, and the event for everyone else. */
-function answer(
+async function answer(
   { db, access, events }: ServiceContext,
   taskId: string,
   changed: Iterable<string> = [taskId],
 ) {
-  publishTaskChanges(db, events, changed);
-  return readTask(db, access.viewer().userId, taskId);
+  await publishTaskChanges(db, events, changed);
+  return readTask(db, (await access.viewer()).userId, taskId);
 }
 
-function setTask(
+async function setTask(
   _: unknown,
   args: TaskInput & { id?: string | null; name: string; project?: string | null },
   context: ServiceContext,
 ) {
   const { db, access } = context;
-  const { viewer, teamId } = access.team();
+  const { viewer, teamId } = await access.team();
   const { id, project, ...input } = args;
   // A subtask goes to its parent's space; a task without a space to the caller's own.
   const spaceId = project
-    ? access.space(project).id
+    ? (await access.space(project)).id
     : input.parentTask
-      ? access.spaceOfTask(input.parentTask).id
-      : personalSpaceOf(db, viewer.userId, teamId);
+      ? (await access.spaceOfTask(input.parentTask)).id
+      : await personalSpaceOf(db, viewer.userId, teamId);
   if (!spaceId) throw notFound("Project");
-  const taskId = createTask(db, { id, spaceId, authorId: viewer.userId, input });
+  const taskId = await createTask(db, { id, spaceId, authorId: viewer.userId, input });
   return answer(context, taskId);
 }
 
-function ediTask(
+async function ediTask(
   _: unknown,
   args: TaskInput & { id: string; project?: string | null; newproject?: string | null },
   context: ServiceContext,
 ) {
   const { db, access } = context;
   const { id, project, newproject, ...input } = args;
-  const current = access.spaceOfTask(id);
+  const current = await access.spaceOfTask(id);
   const target = project ?? newproject;
-  const toSpace = target && target !== current.id ? access.space(target).id : undefined;
-  return answer(context, id, editTask(db, id, input, toSpace));
+  const toSpace = target && target !== current.id ? (await access.space(target)).id : undefined;
+  return answer(context, id, await editTask(db, id, input, toSpace));
 }
 
-function duplicate(
+async function duplicate(
   _: unknown,
   args: { id?: string | null; task: string },
   context: ServiceContext,
 ) {
   const { db, access } = context;
-  access.spaceOfTask(args.task);
-  const copyId = duplicateTask(db, args.task, { id: args.id, authorId: access.viewer().userId });
+  await access.spaceOfTask(args.task);
+  const copyId = await duplicateTask(db, args.task, {
+    id: args.id,
+    authorId: (await access.viewer()).userId,
+  });
   return answer(context, copyId);
 }
 
-function delTask(
+async function delTask(
   _: unknown,
   args: { task: string; delSubtasks?: boolean | null },
   { db, access, events }: ServiceContext,
 ) {
-  access.spaceOfTask(args.task);
-  const deleted = deleteTask(db, args.task, args.delSubtasks === true);
+  await access.spaceOfTask(args.task);
+  const deleted = await deleteTask(db, args.task, args.delSubtasks === true);
   // Subtasks kept are top-level tasks now; the others' deletion shows on the next read.
-  publishTaskChanges(db, events, deleted.detached);
+  await publishTaskChanges(db, events, deleted.detached);
   return { id: deleted.id, parentTask: deleted.parentTask };
 }
 
 function following(value: boolean) {
-  return (_: unknown, args: { task: string }, context: ServiceContext) => {
+  return async (_: unknown, args: { task: string }, context: ServiceContext) => {
     const { db, access } = context;
-    access.spaceOfTask(args.task);
-    follow(db, args.task, access.viewer().userId, value);
+    await access.spaceOfTask(args.task);
+    await follow(db, args.task, (await access.viewer()).userId, value);
     return answer(context, args.task);
   };
 }
 
 const subTask = {
-  subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
-    const viewer = access.viewer();
-    const teamId = access.memberTeam(args.team);
+  async subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
+    const viewer = await access.viewer();
+    const teamId = await access.memberTeam(args.team);
     // Re-checked per event: the subscriber may have signed out, or left the
     // task's space since subscribing.
     return events.subscribe(
       "task",
       teamId,
-      (event) =>
-        sessionAlive(db, viewer.sessionId) &&
-        isActiveMember(db, teamId, viewer.userId) &&
-        seesTask(db, viewer.userId, teamId, event.taskId),
+      async (event) =>
+        (await sessionAlive(db, viewer.sessionId)) &&
+        (await isActiveMember(db, teamId, viewer.userId)) &&
+        (await seesTask(db, viewer.userId, teamId, event.taskId)),
     );
   },
-  resolve(event: { taskId: string }, _args: { team: string }, { db, access }: ServiceContext) {
-    return readTask(db, access.viewer().userId, event.taskId);
+  async resolve(
+    event: { taskId: string },
+    _args: { team: string },
+    { db, access }: ServiceContext,
+  ) {
+    return readTask(db, (await access.viewer()).userId, event.taskId);
   },
 };
 

@@ -9,27 +9,27 @@ import {
 } from "../domain/teams/teams.js";
 import type { RootResolvers } from "./types.js";
 
-function getTeam(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
-  return teamRecord(db, access.team().teamId);
+async function getTeam(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
+  return teamRecord(db, (await access.team()).teamId);
 }
 
-function getTeams(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
-  return teamsOfUser(db, access.viewer().userId);
+async function getTeams(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
+  return teamsOfUser(db, (await access.viewer()).userId);
 }
 
-function getTeamData(
+async function getTeamData(
   _: unknown,
   args: { file?: string | null; doc?: string | null; meetingroom?: string | null },
   { db, access }: ServiceContext,
 ) {
   const owner = args.file
-    ? ownerOfFile(db, args.file)
+    ? await ownerOfFile(db, args.file)
     : args.doc
-      ? ownerOfDoc(db, args.doc)
+      ? await ownerOfDoc(db, args.doc)
       : args.meetingroom
-        ? ownerOfMeetingroom(db, args.meetingroom)
+        ? await ownerOfMeetingroom(db, args.meetingroom)
         : null;
-  const teamId = access.sharedItemTeam(owner);
+  const teamId = await access.sharedItemTeam(owner);
   return teamId ? teamFace(db, teamId) : null;
 }
 

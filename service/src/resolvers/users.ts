@@ -8,64 +8,64 @@ import { memberUser, pendingUserBasic, spaceMembers, teamMembers } from "../doma
 import type { ServiceEvents } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
 
-function getUser(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
-  const { userId } = access.viewer();
-  const account = accountOf(db, userId);
-  if (account?.logged === false) recordFirstVisit(db, userId);
+async function getUser(_: unknown, _args: Record<string, never>, { db, access }: ServiceContext) {
+  const { userId } = await access.viewer();
+  const account = await accountOf(db, userId);
+  if (account?.logged === false) await recordFirstVisit(db, userId);
   return account;
 }
 
-function getUsers(
+async function getUsers(
   _: unknown,
   args: { project?: string | null; task?: string | null; auth?: boolean | null },
   { db, access }: ServiceContext,
 ) {
   const confirmedOnly = args.auth === true;
-  if (args.project) return spaceMembers(db, access.space(args.project).id, confirmedOnly);
-  if (args.task) return spaceMembers(db, access.spaceOfTask(args.task).id, confirmedOnly);
-  return teamMembers(db, access.team().teamId, confirmedOnly);
+  if (args.project) return spaceMembers(db, (await access.space(args.project)).id, confirmedOnly);
+  if (args.task) return spaceMembers(db, (await access.spaceOfTask(args.task)).id, confirmedOnly);
+  return teamMembers(db, (await access.team()).teamId, confirmedOnly);
 }
 
-function getUserBasic(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
-  const viewer = access.optionalViewer();
+async function getUserBasic(_: unknown, args: { id: string }, { db, access }: ServiceContext) {
+  const viewer = await access.optionalViewer();
   if (viewer?.userId === args.id) {
-    const self = memberUser(db, args.id);
+    const self = await memberUser(db, args.id);
     return self && { id: self.id, email: self.email };
   }
   return pendingUserBasic(db, args.id);
 }
 
-function setSetting(
+async function setSetting(
   _: unknown,
   args: { id?: string | null; name: string; active: boolean },
   { db, access, events }: ServiceContext,
 ) {
-  const { userId } = access.viewer();
-  const setting = saveSetting(db, userId, args);
-  publishUserChange(db, events, userId);
+  const { userId } = await access.viewer();
+  const setting = await saveSetting(db, userId, args);
+  await publishUserChange(db, events, userId);
   return setting;
 }
 
 type UserEvent = ServiceEvents["user"];
 
 const subUser = {
-  subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
-    const viewer = access.viewer();
-    const teamId = access.memberTeam(args.team);
+  async subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
+    const viewer = await access.viewer();
+    const teamId = await access.memberTeam(args.team);
     // Re-checked per event: the subscriber may have signed out or left the
     // team, and the changed user may no longer be in it.
     return events.subscribe(
       "user",
       teamId,
-      (event) =>
-        sessionAlive(db, viewer.sessionId) &&
-        isActiveMember(db, teamId, viewer.userId) &&
-        isActiveMember(db, teamId, event.userId),
+      async (event) =>
+        (await sessionAlive(db, viewer.sessionId)) &&
+        (await isActiveMember(db, teamId, viewer.userId)) &&
+        (await isActiveMember(db, teamId, event.userId)),
     );
   },
-  resolve(event: UserEvent, _args: { team: string }, { db, access }: ServiceContext) {
+  async resolve(event: UserEvent, _args: { team: string }, { db, access }: ServiceContext) {
     // Users see their own full record; of others, what a teammate may see.
-    return event.userId === access.viewer().userId
+    return event.userId === (await access.viewer()).userId
       ? accountOf(db, event.userId)
       : memberUser(db, event.userId);
   },

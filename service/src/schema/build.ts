@@ -32,8 +32,8 @@ function policyOf(rootType: RootType, field: string): RootPolicy {
 
 function guard<F extends AnyResolver>(policy: RootPolicy, resolve: F): F {
   if (policy === "public") return resolve;
-  const guarded: AnyResolver = (parent, args, context: ServiceContext, info) => {
-    context.access.viewer();
+  const guarded: AnyResolver = async (parent, args, context: ServiceContext, info) => {
+    await context.access.viewer();
     return resolve(parent, args, context, info);
   };
   return guarded as F;

@@ -7,6 +7,7 @@ import {
   type GraphQLSchema,
   type OperationTypeNode,
 } from "graphql";
+import { violationOf, type Violation } from "../db/violations.js";
 import { Messages, ServiceError } from "../errors.js";
 
 export type PreparedDocument =
@@ -55,15 +56,31 @@ export class DocumentCache {
   }
 }
 
+// A write that breaks a constraint says so in the same words on both dialects.
+const VIOLATIONS: Record<Violation, () => ServiceError> = {
+  "primary-key": () => new ServiceError(Messages.idTaken, "CONFLICT"),
+  unique: () => new ServiceError(Messages.recordExists, "CONFLICT"),
+  "foreign-key": () => new ServiceError(Messages.missingReference, "NOT_FOUND"),
+};
+
+function asServiceError(original: Error | undefined): Error | undefined {
+  const violation = violationOf(original);
+  return violation ? VIOLATIONS[violation]() : original;
+}
+
 /**
  * Errors as the client sees them: messages of expected failures verbatim,
  * anything unexpected from a resolver replaced by a neutral text (and logged).
  */
 export function formatErrors(errors: readonly GraphQLError[]) {
   return errors.map((error) => {
-    const original = error.originalError;
+    const original = asServiceError(error.originalError);
     if (original instanceof ServiceError) {
-      return { ...error.toJSON(), extensions: { ...error.extensions, code: original.code } };
+      return {
+        ...error.toJSON(),
+        message: original.message,
+        extensions: { ...error.extensions, code: original.code },
+      };
     }
     const unexpected =
       original !== undefined && !(original instanceof GraphQLError) && error.path !== undefined;

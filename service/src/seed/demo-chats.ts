@@ -1,7 +1,7 @@
 import { newId } from "../domain/ids.js";
 import { paragraphs } from "./demo-data.js";
 import type { SeededWork } from "./demo-work.js";
-import { DAY, MINUTE, put, type SeedContext } from "./seed-context.js";
+import { DAY, MINUTE, type SeedContext } from "./seed-context.js";
 
 export interface SeededChats {
   demoAlex: string;
@@ -10,12 +10,12 @@ export interface SeededChats {
 
 /** Private chats, meeting rooms and a few messages in every kind of chat. */
 export function seedChats(seed: SeedContext, work: SeededWork): SeededChats {
-  const { db, created, at, team, user } = seed;
+  const { rows, created, at, team, user } = seed;
   const { web, marketing, ops, contactForm } = work;
   // Chats: private conversations and a meeting room per team.
   const addPrivat = (teamKey: string, members: string[]) => {
     const id = newId();
-    put(db, "privats", {
+    rows.put("privats", {
       id,
       team_id: team(teamKey),
       name: null,
@@ -24,7 +24,7 @@ export function seedChats(seed: SeedContext, work: SeededWork): SeededChats {
       updated_at: created,
     });
     for (const member of members) {
-      put(db, "privat_members", { privat_id: id, user_id: user(member), updated: null });
+      rows.put("privat_members", { privat_id: id, user_id: user(member), updated: null });
     }
     return id;
   };
@@ -34,7 +34,7 @@ export function seedChats(seed: SeedContext, work: SeededWork): SeededChats {
 
   const addRoom = (teamKey: string, name: string, author: string) => {
     const id = newId();
-    put(db, "meetingrooms", {
+    rows.put("meetingrooms", {
       id,
       team_id: team(teamKey),
       name,
@@ -55,7 +55,7 @@ export function seedChats(seed: SeedContext, work: SeededWork): SeededChats {
   ) => {
     minute += 7;
     const createdAt = at(-2 * DAY + minute * MINUTE);
-    put(db, "messages", {
+    rows.put("messages", {
       id: newId(),
       author_id: user(author),
       body: paragraphs(text),
@@ -85,10 +85,10 @@ export function seedChats(seed: SeedContext, work: SeededWork): SeededChats {
   addMessage("robin", "Welcome to Northwind, Sam!", { project: ops });
   addMessage("robin", "Lease papers arrive on Monday.", { privat: samRobin });
   // The demo user has read the space chat up to their own message.
-  db.prepare("UPDATE project_members SET updated = ? WHERE project_id = ? AND user_id = ?").run(
-    demoRead,
-    web,
-    user("demo"),
+  rows.amend(
+    "project_members",
+    (member) => member.project_id === web && member.user_id === user("demo"),
+    { updated: demoRead },
   );
 
   return { demoAlex, standup };

@@ -2,17 +2,17 @@ import { newId } from "../domain/ids.js";
 import { paragraphs } from "./demo-data.js";
 import type { SeededChats } from "./demo-chats.js";
 import type { SeededWork } from "./demo-work.js";
-import { DAY, MINUTE, put, type SeedContext } from "./seed-context.js";
+import { DAY, MINUTE, type SeedContext } from "./seed-context.js";
 
 /** Folders, files (records only), docs and calendar events. */
 export function seedContent(seed: SeedContext, work: SeededWork, chats: SeededChats): void {
-  const { db, created, now, team, user } = seed;
+  const { rows, created, now, team, user } = seed;
   const { web, marketing, ops } = work;
   const { demoAlex, standup } = chats;
   // Folders, files and docs.
   const addFolder = (projectId: string, type: "files" | "docs", name: string) => {
     const id = newId();
-    put(db, "folders", {
+    rows.put("folders", {
       id,
       project_id: projectId,
       type,
@@ -43,7 +43,7 @@ export function seedContent(seed: SeedContext, work: SeededWork, chats: SeededCh
     },
   ) => {
     const id = newId();
-    put(db, "files", {
+    rows.put("files", {
       id,
       team_id: team(teamKey),
       project_id: fields.project ?? null,
@@ -99,7 +99,7 @@ export function seedContent(seed: SeedContext, work: SeededWork, chats: SeededCh
     projectId: string,
     fields: { title: string; emoji: string; text: string; folder?: string; shared?: boolean },
   ) =>
-    put(db, "docs", {
+    rows.put("docs", {
       id: newId(),
       project_id: projectId,
       folder_id: fields.folder ?? null,
@@ -147,7 +147,7 @@ export function seedContent(seed: SeedContext, work: SeededWork, chats: SeededCh
     const id = newId();
     const start = new Date(now + fields.startDays * DAY);
     start.setUTCHours(9, 0, 0, 0);
-    put(db, "events", {
+    rows.put("events", {
       id,
       team_id: team(teamKey),
       title: fields.title,
@@ -162,7 +162,7 @@ export function seedContent(seed: SeedContext, work: SeededWork, chats: SeededCh
       updated_at: created,
     });
     for (const [member, status] of fields.invited) {
-      put(db, "event_users", { event_id: id, user_id: user(member), status });
+      rows.put("event_users", { event_id: id, user_id: user(member), status });
     }
   };
   addEvent("demo", {

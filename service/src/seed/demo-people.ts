@@ -1,14 +1,14 @@
 import { newId } from "../domain/ids.js";
 import { DEMO_ACCOUNTS, DEMO_TEAMS } from "./demo-data.js";
-import { put, type SeedContext } from "./seed-context.js";
+import type { SeedContext } from "./seed-context.js";
 
 /** The two teams, the four people with their memberships, and a setting. */
 export function seedPeople(seed: SeedContext, passwordHashes: readonly string[]): void {
-  const { db, created, teams, users, team, user } = seed;
+  const { rows, created, teams, users, team, user } = seed;
   for (const demoTeam of DEMO_TEAMS) {
     const id = newId();
     teams.set(demoTeam.key, id);
-    put(db, "teams", {
+    rows.put("teams", {
       id,
       name: demoTeam.name,
       logo: null,
@@ -35,7 +35,7 @@ export function seedPeople(seed: SeedContext, passwordHashes: readonly string[])
   DEMO_ACCOUNTS.forEach((account, index) => {
     const id = newId();
     users.set(account.key, id);
-    put(db, "users", {
+    rows.put("users", {
       id,
       email: account.email,
       password_hash: passwordHashes[index],
@@ -51,7 +51,7 @@ export function seedPeople(seed: SeedContext, passwordHashes: readonly string[])
       updated_at: created,
     });
     for (const teamKey of account.teams) {
-      put(db, "team_members", {
+      rows.put("team_members", {
         team_id: team(teamKey),
         user_id: id,
         status: "active",
@@ -59,7 +59,7 @@ export function seedPeople(seed: SeedContext, passwordHashes: readonly string[])
       });
     }
   });
-  put(db, "settings", {
+  rows.put("settings", {
     id: newId(),
     user_id: user("demo"),
     name: "darkmode",

@@ -1,6 +1,6 @@
 import { newId } from "../domain/ids.js";
 import { DEMO_ACCOUNTS, DEFAULT_TASK_DESCRIPTION } from "./demo-data.js";
-import { DAY, put, type SeedContext } from "./seed-context.js";
+import { DAY, type SeedContext } from "./seed-context.js";
 
 export interface SeededWork {
   web: string;
@@ -12,10 +12,12 @@ export interface SeededWork {
 
 /** Spaces with their members, states, tags, a list and tasks. */
 export function seedWork(seed: SeedContext): SeededWork {
-  const { db, created, at, team, user } = seed;
+  const { rows, created, at, team, user } = seed;
   // Spaces: a personal one per person and team, then the shared ones.
   const spaceIds = new Map<string, string>();
   const sidebarPositions = new Map<string, number>();
+  // State ids by "space id:state name", for the tasks.
+  const stateIds = new Map<string, string>();
   const addSpace = (
     key: string,
     teamKey: string,
@@ -24,7 +26,7 @@ export function seedWork(seed: SeedContext): SeededWork {
   ) => {
     const id = newId();
     spaceIds.set(key, id);
-    put(db, "projects", {
+    rows.put("projects", {
       id,
       team_id: team(teamKey),
       name: fields.name,
@@ -41,7 +43,7 @@ export function seedWork(seed: SeedContext): SeededWork {
     for (const member of members) {
       const position = (sidebarPositions.get(member) ?? 0) + 1024;
       sidebarPositions.set(member, position);
-      put(db, "project_members", {
+      rows.put("project_members", {
         project_id: id,
         user_id: user(member),
         position,
@@ -55,16 +57,18 @@ export function seedWork(seed: SeedContext): SeededWork {
       ["Review", 7],
       ["Done", 10],
     ] as const;
-    states.forEach(([value, icon], position) =>
-      put(db, "task_states", {
-        id: newId(),
+    states.forEach(([value, icon], position) => {
+      const stateId = newId();
+      stateIds.set(`${id}:${value}`, stateId);
+      rows.put("task_states", {
+        id: stateId,
         project_id: id,
         value,
         position,
         icon,
         created_at: created,
-      }),
-    );
+      });
+    });
     return id;
   };
   for (const account of DEMO_ACCOUNTS) {
@@ -101,15 +105,15 @@ export function seedWork(seed: SeedContext): SeededWork {
     ["sam", "robin"],
   );
 
-  const stateOf = (projectId: string, value: string) =>
-    db
-      .prepare("SELECT id FROM task_states WHERE project_id = ? AND value = ?")
-      .pluck()
-      .get(projectId, value) as string;
+  const stateOf = (projectId: string, value: string) => {
+    const id = stateIds.get(`${projectId}:${value}`);
+    if (!id) throw new Error(`The seed has no state "${value}"`);
+    return id;
+  };
 
   const addTag = (projectId: string, name: string, color: string, isSprint = false) => {
     const id = newId();
-    put(db, "tags", {
+    rows.put("tags", {
       id,
       project_id: projectId,
       name,
@@ -154,7 +158,7 @@ export function seedWork(seed: SeedContext): SeededWork {
     const code = (codes.get(projectId) ?? 0) + 1;
     codes.set(projectId, code);
     const stateId = stateOf(projectId, fields.state);
-    put(db, "tasks", {
+    rows.put("tasks", {
       id,
       project_id: projectId,
       id_code: String(code),
@@ -177,8 +181,8 @@ export function seedWork(seed: SeedContext): SeededWork {
       updated_at: created,
     });
     for (const member of fields.users)
-      put(db, "task_users", { task_id: id, user_id: user(member) });
-    for (const tag of fields.tags ?? []) put(db, "task_tags", { task_id: id, tag_id: tag });
+      rows.put("task_users", { task_id: id, user_id: user(member) });
+    for (const tag of fields.tags ?? []) rows.put("task_tags", { task_id: id, tag_id: tag });
     return id;
   };
   const copy = addTask(web, {

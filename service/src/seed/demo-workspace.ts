@@ -1,5 +1,5 @@
 import { hashPassword } from "../auth/passwords.js";
-import type { Db } from "../db/open.js";
+import { inTransaction, type Db } from "../db/database.js";
 import { seedChats } from "./demo-chats.js";
 import { seedContent } from "./demo-content.js";
 import { DEMO_ACCOUNTS, DEMO_TEAMS } from "./demo-data.js";
@@ -7,8 +7,9 @@ import { seedPeople } from "./demo-people.js";
 import { seedWork } from "./demo-work.js";
 import { seedContext } from "./seed-context.js";
 
-export function isEmpty(db: Db): boolean {
-  return db.prepare("SELECT COUNT(*) FROM users").pluck().get() === 0;
+export async function isEmpty(db: Db): Promise<boolean> {
+  const anyone = await db.selectFrom("users").select("id").limit(1).executeTakeFirst();
+  return anyone === undefined;
 }
 
 export interface SeedSummary {
@@ -26,13 +27,12 @@ export interface SeedSummary {
 export async function seedDemoWorkspace(db: Db, password: string): Promise<SeedSummary> {
   // Hash outside the transaction: it is the slow part.
   const hashes = await Promise.all(DEMO_ACCOUNTS.map(() => hashPassword(password)));
-  const seed = seedContext(db);
-  db.transaction(() => {
-    seedPeople(seed, hashes);
-    const work = seedWork(seed);
-    const chats = seedChats(seed, work);
-    seedContent(seed, work, chats);
-  })();
+  const seed = seedContext();
+  seedPeople(seed, hashes);
+  const work = seedWork(seed);
+  const chats = seedChats(seed, work);
+  seedContent(seed, work, chats);
+  await inTransaction(db, (db) => seed.rows.write(db));
   return {
     teams: DEMO_TEAMS.length,
     users: DEMO_ACCOUNTS.length,

@@ -1,3 +1,4 @@
+import { sql } from "./db.js";
 import { seedLookups } from "./seeded-places.js";
 import { EMAILS, type TestService } from "./service.js";
 
@@ -50,38 +51,40 @@ export const INITIATE_MEETINGROOM = `mutation InitiateMeetingroom($id: ID!, $pro
 export type ChatIds = Record<string, string>;
 
 /** Ids of the seeded chats and the records around them. */
-export function lookUpChatIds(service: TestService): ChatIds {
+export async function lookUpChatIds(service: TestService): Promise<ChatIds> {
   const { one, user, space, privatOf } = seedLookups(service.inspect());
+  const demoUser = await user(EMAILS.demo);
+  const web = await space("Website Relaunch");
+  const marketing = await space("Marketing");
+  const ops = await space("Northwind Ops");
   return {
-    demoUser: user(EMAILS.demo),
-    alexUser: user(EMAILS.alex),
-    samUser: user(EMAILS.sam),
-    robinUser: user(EMAILS.robin),
-    web: space("Website Relaunch"),
-    marketing: space("Marketing"),
-    ops: space("Northwind Ops"),
-    demoPersonal: one(
-      `SELECT p.id FROM projects p JOIN teams t ON t.id = p.team_id
-       WHERE p.is_personal = 1 AND p.owner_id = ? AND t.url = 'demo'`,
-      user(EMAILS.demo),
+    demoUser,
+    alexUser: await user(EMAILS.alex),
+    samUser: await user(EMAILS.sam),
+    robinUser: await user(EMAILS.robin),
+    web,
+    marketing,
+    ops,
+    demoPersonal: await one(
+      sql`SELECT p.id FROM projects p JOIN teams t ON t.id = p.team_id
+       WHERE p.is_personal = 1 AND p.owner_id = ${demoUser} AND t.url = 'demo'`,
     ),
-    webTask: one("SELECT task_id FROM messages WHERE task_id IS NOT NULL"),
-    marketingTask: one("SELECT id FROM tasks WHERE project_id = ?", space("Marketing")),
-    opsTask: one("SELECT id FROM tasks WHERE project_id = ?", space("Northwind Ops")),
-    standup: one("SELECT id FROM meetingrooms WHERE name = 'Daily standup'"),
-    northwindRoom: one("SELECT id FROM meetingrooms WHERE name = 'Meeting with Robin'"),
-    demoAlex: privatOf(EMAILS.demo, EMAILS.alex),
-    samAlex: privatOf(EMAILS.sam, EMAILS.alex),
-    samRobin: privatOf(EMAILS.sam, EMAILS.robin),
-    webFile: one("SELECT id FROM files WHERE name = 'navigation-mockup.png'"),
-    privatFile: one("SELECT id FROM files WHERE name = 'sprint-notes.txt'"),
-    northwindFile: one("SELECT id FROM files WHERE name = 'floor-plan.pdf'"),
+    webTask: await one(sql`SELECT task_id FROM messages WHERE task_id IS NOT NULL`),
+    marketingTask: await one(sql`SELECT id FROM tasks WHERE project_id = ${marketing}`),
+    opsTask: await one(sql`SELECT id FROM tasks WHERE project_id = ${ops}`),
+    standup: await one(sql`SELECT id FROM meetingrooms WHERE name = 'Daily standup'`),
+    northwindRoom: await one(sql`SELECT id FROM meetingrooms WHERE name = 'Meeting with Robin'`),
+    demoAlex: await privatOf(EMAILS.demo, EMAILS.alex),
+    samAlex: await privatOf(EMAILS.sam, EMAILS.alex),
+    samRobin: await privatOf(EMAILS.sam, EMAILS.robin),
+    webFile: await one(sql`SELECT id FROM files WHERE name = 'navigation-mockup.png'`),
+    privatFile: await one(sql`SELECT id FROM files WHERE name = 'sprint-notes.txt'`),
+    northwindFile: await one(sql`SELECT id FROM files WHERE name = 'floor-plan.pdf'`),
     // The demo user's own seeded message in the space chat.
-    webMessage: one(
-      "SELECT id FROM messages WHERE project_id = ? AND author_id = ? ORDER BY created_at LIMIT 1",
-      space("Website Relaunch"),
-      user(EMAILS.demo),
+    webMessage: await one(
+      sql`SELECT id FROM messages WHERE project_id = ${web} AND author_id = ${demoUser}
+       ORDER BY created_at LIMIT 1`,
     ),
-    marketingMessage: one("SELECT id FROM messages WHERE project_id = ?", space("Marketing")),
+    marketingMessage: await one(sql`SELECT id FROM messages WHERE project_id = ${marketing}`),
   };
 }

@@ -41,8 +41,12 @@ function grouped(tasks: OpenTask[], spaces: SpaceSummary[], now: Date): string {
     .join("\n\n");
 }
 
-function taskSummary(workspace: WorkspaceView, space: SpaceSummary | null, now: Date): string {
-  const { tasks, total } = workspace.openTasks({ spaceId: space?.id });
+async function taskSummary(
+  workspace: WorkspaceView,
+  space: SpaceSummary | null,
+  now: Date,
+): Promise<string> {
+  const { tasks, total } = await workspace.openTasks({ spaceId: space?.id });
   const where = space ? ` in **${literal(space.name)}**` : "";
   if (total === 0) return `You have no open tasks${where}.`;
   const overdue = tasks.filter((task) => isOverdue(task, now)).length;
@@ -51,15 +55,15 @@ function taskSummary(workspace: WorkspaceView, space: SpaceSummary | null, now: 
     (overdue > 0 ? `, ${overdue} of them overdue.` : ".");
   const list = space
     ? tasks.map((task) => `- ${taskLine(task, now)}`).join("\n")
-    : grouped(tasks, workspace.spaces(), now);
+    : grouped(tasks, await workspace.spaces(), now);
   const more = total > tasks.length ? `\n\n…and ${total - tasks.length} more.` : "";
   return `${head}\n\n${list}${more}`;
 }
 
-function spacesAnswer(workspace: WorkspaceView): string {
-  const spaces = workspace.spaces();
+async function spacesAnswer(workspace: WorkspaceView): Promise<string> {
+  const spaces = await workspace.spaces();
   if (spaces.length === 0) return "You are not in any space of this team yet.";
-  const { tasks } = workspace.openTasks({ limit: 500 });
+  const { tasks } = await workspace.openTasks({ limit: 500 });
   const counts = new Map<string, number>();
   for (const task of tasks) counts.set(task.space.id, (counts.get(task.space.id) ?? 0) + 1);
   const lines = spaces.map((space) => {
@@ -80,11 +84,11 @@ function help(text: string, workspace: WorkspaceView, greeting: boolean): string
 }
 
 /** The Markdown answer to a question in an AI conversation or to "@brain". */
-export function chatAnswer(
+export async function chatAnswer(
   question: ChatQuestion,
   workspace: WorkspaceView,
   now = new Date(),
-): string {
+): Promise<string> {
   const text = question.message.replace(/@brain\b/gi, "").trim();
   if (question.action) {
     return editorAnswer(
@@ -92,7 +96,7 @@ export function chatAnswer(
       workspace,
     );
   }
-  const space = question.space ?? spaceNamed(text, workspace.spaces());
+  const space = question.space ?? spaceNamed(text, await workspace.spaces());
   if (space || TASK_WORDS.test(text)) return taskSummary(workspace, space, now);
   if (SPACE_WORDS.test(text)) return spacesAnswer(workspace);
   return help(text, workspace, GREETING.test(text));

@@ -55,10 +55,10 @@ function longer({ request, document }: Source): string {
   return [request.message.trim(), ...additions].join(" ");
 }
 
-function continuation({ request, document, workspace, title }: Source): string {
+async function continuation({ request, document, workspace, title }: Source): Promise<string> {
   const related = relatedSentences(request.message, document, 3);
   if (related.length > 0) return related.join(" ");
-  const { tasks } = workspace.openTasks({ limit: 3 });
+  const { tasks } = await workspace.openTasks({ limit: 3 });
   if (tasks.length > 0) return `Next steps:\n\n${bullets(tasks.map((task) => taskLine(task)))}`;
   return `That is where ${title} stands for now.`;
 }
@@ -70,7 +70,7 @@ function outline({ request }: Source): string[] {
   return headings.length > 0 ? headings : keyPoints(documentText(request.blocks), 4);
 }
 
-function written(kind: string, source: Source): string | null {
+async function written(kind: string, source: Source): Promise<string | null> {
   const { title, workspace } = source;
   const points = outline(source);
   const pointList = points.length > 0 ? bullets(points) : `- What ${title} is about`;
@@ -87,7 +87,7 @@ function written(kind: string, source: Source): string | null {
     case "writeletter":
       return `Dear reader,\n\nI am writing about ${title}.\n\n${pointList}\n\nSincerely,\n${signature}`;
     case "writereport": {
-      const { tasks, total } = workspace.openTasks({ limit: 5 });
+      const { tasks, total } = await workspace.openTasks({ limit: 5 });
       const open = tasks.length > 0 ? bullets(tasks.map((task) => taskLine(task))) : "- None";
       return `# Report: ${title}\n\n## Summary\n\n${pointList}\n\n## Open tasks (${total})\n\n${open}`;
     }
@@ -106,7 +106,7 @@ function written(kind: string, source: Source): string | null {
 }
 
 /** The answer to one action, or null for an action the local assistant does not know. */
-function byKey(key: string, source: Source): string | null {
+async function byKey(key: string, source: Source): Promise<string | null> {
   const text = source.request.message;
   const target = /^(translate|changetone) to (.+)$/.exec(key);
   if (target?.[1] === "translate") return cannot(`Translating to ${target[2]}`, text);
@@ -155,7 +155,10 @@ function fromPrompt(prompt: string): string | null {
 }
 
 /** The Markdown answer to a request of the editor's AI tool. */
-export function editorAnswer(request: EditorRequest, workspace: WorkspaceView): string {
+export async function editorAnswer(
+  request: EditorRequest,
+  workspace: WorkspaceView,
+): Promise<string> {
   const source: Source = {
     request,
     workspace,
@@ -163,7 +166,7 @@ export function editorAnswer(request: EditorRequest, workspace: WorkspaceView): 
     title: request.title.trim() || "this document",
   };
   const key = request.action.trim().toLowerCase();
-  const answer = byKey(key, source) ?? byKeyFromPrompt(request.action, source);
+  const answer = (await byKey(key, source)) ?? (await byKeyFromPrompt(request.action, source));
   if (answer !== null) return answer;
   const selected = request.message.trim()
     ? `\n\n**Selected text:**\n\n${quoted(request.message)}`
@@ -171,7 +174,7 @@ export function editorAnswer(request: EditorRequest, workspace: WorkspaceView): 
   return `**Your request:** ${request.action.trim()}${selected}\n\n${CAPABILITIES}`;
 }
 
-function byKeyFromPrompt(prompt: string, source: Source): string | null {
+async function byKeyFromPrompt(prompt: string, source: Source): Promise<string | null> {
   const key = fromPrompt(prompt);
   return key === null ? null : byKey(key, source);
 }

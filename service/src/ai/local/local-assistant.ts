@@ -13,9 +13,12 @@ export function piecesOf(answer: string): string[] {
   return answer.match(/[^\n]*\n|[^\n]+$/g) ?? [];
 }
 
-async function* streamed(status: string, answer: () => string): AsyncGenerator<AnswerPart> {
+async function* streamed(
+  status: string,
+  answer: () => Promise<string>,
+): AsyncGenerator<AnswerPart> {
   yield { kind: "status", text: status };
-  for (const piece of piecesOf(answer())) yield { kind: "text", text: piece };
+  for (const piece of piecesOf(await answer())) yield { kind: "text", text: piece };
 }
 
 /** Answers from workspace data alone, the same way every time. */

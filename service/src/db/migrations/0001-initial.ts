@@ -1,17 +1,20 @@
-import type { Migration } from "../migrate.js";
+import { schemaChange } from "../migrate.js";
 
 // Date-times are ISO-8601 text (always toISOString(), so text order is time
 // order); Booleans are 0/1; small nested values the records carry whole
 // (onboarding answers, checklists) are JSON text.
-const sql = `
+export const initialSchema = schemaChange(
+  "0001-initial",
+  (t) => `
+${t.caselessSetUp}
 CREATE TABLE teams (
   id TEXT PRIMARY KEY,
   name TEXT NOT NULL,
   logo TEXT,
   url TEXT,
-  ambient_answers INTEGER NOT NULL DEFAULT 0,
-  brain_mention INTEGER NOT NULL DEFAULT 0,
-  reports_ai INTEGER NOT NULL DEFAULT 0,
+  ambient_answers ${t.integer} NOT NULL DEFAULT 0,
+  brain_mention ${t.integer} NOT NULL DEFAULT 0,
+  reports_ai ${t.integer} NOT NULL DEFAULT 0,
   onboarding TEXT,
   created_by TEXT,
   created_at TEXT NOT NULL,
@@ -22,7 +25,7 @@ CREATE UNIQUE INDEX teams_url ON teams (url) WHERE url IS NOT NULL AND url <> 'a
 
 CREATE TABLE users (
   id TEXT PRIMARY KEY,
-  email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  email ${t.caseless} NOT NULL UNIQUE,
   password_hash TEXT,
   firstname TEXT NOT NULL DEFAULT '',
   lastname TEXT NOT NULL DEFAULT '',
@@ -30,13 +33,13 @@ CREATE TABLE users (
   language TEXT,
   theme TEXT,
   role TEXT,
-  logged INTEGER NOT NULL DEFAULT 0,
+  logged ${t.integer} NOT NULL DEFAULT 0,
   login TEXT,
   device_id TEXT,
   onboarding_checklist TEXT,
-  is_auth INTEGER NOT NULL DEFAULT 0,
+  is_auth ${t.integer} NOT NULL DEFAULT 0,
   description TEXT,
-  rate INTEGER,
+  rate ${t.integer},
   currency TEXT,
   resume TEXT,
   current_team_id TEXT REFERENCES teams (id) ON DELETE SET NULL,
@@ -48,7 +51,7 @@ CREATE TABLE settings (
   id TEXT PRIMARY KEY,
   user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
   name TEXT NOT NULL,
-  active INTEGER NOT NULL,
+  active ${t.integer} NOT NULL,
   created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL,
   UNIQUE (user_id, name)
@@ -75,7 +78,7 @@ CREATE TABLE projects (
   description TEXT,
   type TEXT,
   key TEXT,
-  is_personal INTEGER NOT NULL DEFAULT 0,
+  is_personal ${t.integer} NOT NULL DEFAULT 0,
   owner_id TEXT REFERENCES users (id) ON DELETE CASCADE,
   created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL,
@@ -88,7 +91,7 @@ CREATE UNIQUE INDEX projects_personal ON projects (team_id, owner_id) WHERE is_p
 CREATE TABLE project_members (
   project_id TEXT NOT NULL REFERENCES projects (id) ON DELETE CASCADE,
   user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
-  position REAL,
+  position ${t.real},
   updated TEXT,
   created_at TEXT NOT NULL,
   PRIMARY KEY (project_id, user_id)
@@ -100,7 +103,7 @@ CREATE TABLE privats (
   team_id TEXT NOT NULL REFERENCES teams (id) ON DELETE CASCADE,
   name TEXT,
   logo TEXT,
-  inactive INTEGER NOT NULL DEFAULT 0,
+  inactive ${t.integer} NOT NULL DEFAULT 0,
   created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL
 );
@@ -135,8 +138,8 @@ CREATE TABLE task_states (
   id TEXT PRIMARY KEY,
   project_id TEXT NOT NULL REFERENCES projects (id) ON DELETE CASCADE,
   value TEXT NOT NULL,
-  position INTEGER NOT NULL,
-  icon INTEGER NOT NULL CHECK (icon BETWEEN 1 AND 12),
+  position ${t.integer} NOT NULL,
+  icon ${t.integer} NOT NULL CHECK (icon BETWEEN 1 AND 12),
   created_at TEXT NOT NULL
 );
 CREATE INDEX task_states_project ON task_states (project_id);
@@ -146,7 +149,7 @@ CREATE TABLE tags (
   project_id TEXT NOT NULL REFERENCES projects (id) ON DELETE CASCADE,
   name TEXT NOT NULL,
   color TEXT,
-  is_sprint INTEGER NOT NULL DEFAULT 0,
+  is_sprint ${t.integer} NOT NULL DEFAULT 0,
   author_id TEXT REFERENCES users (id) ON DELETE SET NULL,
   created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL
@@ -162,23 +165,23 @@ CREATE TABLE tasks (
   cover TEXT,
   route TEXT,
   description TEXT,
-  has_yjs_state INTEGER NOT NULL DEFAULT 0,
-  yjs_state BLOB,
-  position_section REAL,
-  position_asignee REAL,
-  position_duedate REAL,
-  user_position REAL,
+  has_yjs_state ${t.integer} NOT NULL DEFAULT 0,
+  yjs_state ${t.blob},
+  position_section ${t.real},
+  position_asignee ${t.real},
+  position_duedate ${t.real},
+  user_position ${t.real},
   state_id TEXT REFERENCES task_states (id) ON DELETE SET NULL,
   state TEXT,
-  priority INTEGER CHECK (priority IS NULL OR priority BETWEEN 0 AND 3),
+  priority ${t.integer} CHECK (priority IS NULL OR priority BETWEEN 0 AND 3),
   deadline TEXT,
   completed_at TEXT,
-  length_minutes INTEGER,
-  length_hours INTEGER,
-  length_days INTEGER,
-  length_weeks INTEGER,
+  length_minutes ${t.integer},
+  length_hours ${t.integer},
+  length_days ${t.integer},
+  length_weeks ${t.integer},
   recurrent_frequency TEXT,
-  recurrent_amount INTEGER,
+  recurrent_amount ${t.integer},
   parent_task_id TEXT REFERENCES tasks (id) ON DELETE CASCADE,
   sprint_id TEXT REFERENCES tags (id) ON DELETE SET NULL,
   author_id TEXT REFERENCES users (id) ON DELETE SET NULL,
@@ -218,7 +221,7 @@ CREATE TABLE folders (
   parent_id TEXT REFERENCES folders (id) ON DELETE CASCADE,
   type TEXT NOT NULL,
   name TEXT NOT NULL,
-  level INTEGER NOT NULL DEFAULT 0,
+  level ${t.integer} NOT NULL DEFAULT 0,
   author_id TEXT REFERENCES users (id) ON DELETE SET NULL,
   created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL
@@ -234,12 +237,12 @@ CREATE TABLE files (
   folder_id TEXT REFERENCES folders (id) ON DELETE CASCADE,
   name TEXT NOT NULL,
   type TEXT,
-  size INTEGER NOT NULL DEFAULT 0,
-  shared INTEGER NOT NULL DEFAULT 0,
+  size ${t.integer} NOT NULL DEFAULT 0,
+  shared ${t.integer} NOT NULL DEFAULT 0,
   url TEXT,
   location TEXT,
   base64 TEXT,
-  duration INTEGER,
+  duration ${t.integer},
   category TEXT,
   author_id TEXT REFERENCES users (id) ON DELETE SET NULL,
   created_at TEXT NOT NULL,
@@ -256,9 +259,9 @@ CREATE TABLE docs (
   title TEXT NOT NULL DEFAULT '',
   emoji TEXT,
   cover TEXT,
-  shared INTEGER NOT NULL DEFAULT 0,
-  has_yjs_state INTEGER NOT NULL DEFAULT 0,
-  yjs_state BLOB,
+  shared ${t.integer} NOT NULL DEFAULT 0,
+  has_yjs_state ${t.integer} NOT NULL DEFAULT 0,
+  yjs_state ${t.blob},
   description TEXT,
   author_id TEXT REFERENCES users (id) ON DELETE SET NULL,
   created_at TEXT NOT NULL,
@@ -279,11 +282,13 @@ CREATE TABLE messages (
   meetingroom_id TEXT REFERENCES meetingrooms (id) ON DELETE CASCADE,
   file_id TEXT REFERENCES files (id) ON DELETE SET NULL,
   parent_id TEXT REFERENCES messages (id) ON DELETE SET NULL,
-  deleted INTEGER NOT NULL DEFAULT 0,
+  deleted ${t.integer} NOT NULL DEFAULT 0,
   created_at TEXT NOT NULL,
   updated_at TEXT NOT NULL,
-  CHECK ((privat_id IS NOT NULL) + (project_id IS NOT NULL) + (task_id IS NOT NULL)
-    + (meetingroom_id IS NOT NULL) = 1)
+  CHECK ((CASE WHEN privat_id IS NULL THEN 0 ELSE 1 END)
+    + (CASE WHEN project_id IS NULL THEN 0 ELSE 1 END)
+    + (CASE WHEN task_id IS NULL THEN 0 ELSE 1 END)
+    + (CASE WHEN meetingroom_id IS NULL THEN 0 ELSE 1 END) = 1)
 );
 CREATE INDEX messages_privat ON messages (privat_id, created_at);
 CREATE INDEX messages_project ON messages (project_id, created_at);
@@ -345,10 +350,9 @@ CREATE TABLE mail_outbox (
   payload TEXT,
   created_at TEXT NOT NULL,
   sent_at TEXT,
-  attempts INTEGER NOT NULL DEFAULT 0,
+  attempts ${t.integer} NOT NULL DEFAULT 0,
   last_error TEXT
 );
 CREATE INDEX mail_outbox_pending ON mail_outbox (sent_at, created_at);
-`;
-
-export const initialSchema: Migration = { version: 1, name: "initial", sql };
+`,
+);

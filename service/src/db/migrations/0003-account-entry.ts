@@ -1,14 +1,16 @@
-import type { Migration } from "../migrate.js";
+import { schemaChange } from "../migrate.js";
 
 // Secrets that links carry (verification, password reset, invitations) and the
 // sign-in hand-off through a provider are kept only as SHA-256 digests, each
 // with an expiry and a mark once used.
-const sql = `
+export const accountEntry = schemaChange(
+  "0003-account-entry",
+  (t) => `
 CREATE TABLE invitations (
   id TEXT PRIMARY KEY,
   team_id TEXT NOT NULL REFERENCES teams (id) ON DELETE CASCADE,
   project_id TEXT REFERENCES projects (id) ON DELETE CASCADE,
-  email TEXT NOT NULL COLLATE NOCASE,
+  email ${t.caseless} NOT NULL,
   -- The invitee's account: an existing one, or the pending one the invitation created.
   user_id TEXT REFERENCES users (id) ON DELETE CASCADE,
   token_hash TEXT NOT NULL UNIQUE,
@@ -44,6 +46,5 @@ CREATE TABLE oauth_requests (
   expires_at TEXT NOT NULL,
   used_at TEXT
 );
-`;
-
-export const accountEntry: Migration = { version: 3, name: "account-entry", sql };
+`,
+);

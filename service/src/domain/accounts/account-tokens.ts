@@ -1,5 +1,5 @@
 import { newToken, tokenDigest } from "../../auth/tokens.js";
-import type { Db } from "../../db/open.js";
+import { inTransaction, type Db } from "../../db/database.js";
 import { newId } from "../ids.js";
 
 export type TokenPurpose = "verify" | "reset";
@@ -13,32 +13,37 @@ export const TOKEN_LIFETIMES_MS: Record<TokenPurpose, number> = {
  * Issues the secret of a verification or reset link. Earlier open secrets of
  * the same purpose stop working: only the newest mail's link does.
  */
-export function issueAccountToken(
+export async function issueAccountToken(
   db: Db,
   userId: string,
   purpose: TokenPurpose,
   options: { invitationId?: string | null; now?: Date } = {},
-): string {
+): Promise<string> {
   const now = options.now ?? new Date();
+  const at = now.toISOString();
   const token = newToken();
-  db.transaction(() => {
-    db.prepare(
-      `UPDATE account_tokens SET expires_at = @now
-       WHERE user_id = @user AND purpose = @purpose AND used_at IS NULL AND expires_at > @now`,
-    ).run({ now: now.toISOString(), user: userId, purpose });
-    db.prepare(
-      `INSERT INTO account_tokens (id, user_id, purpose, token_hash, invitation_id, created_at,
-         expires_at) VALUES (?, ?, ?, ?, ?, ?, ?)`,
-    ).run(
-      newId(),
-      userId,
-      purpose,
-      tokenDigest(token),
-      options.invitationId ?? null,
-      now.toISOString(),
-      new Date(now.getTime() + TOKEN_LIFETIMES_MS[purpose]).toISOString(),
-    );
-  })();
+  await inTransaction(db, async (db) => {
+    await db
+      .updateTable("account_tokens")
+      .set({ expires_at: at })
+      .where("user_id", "=", userId)
+      .where("purpose", "=", purpose)
+      .where("used_at", "is", null)
+      .where("expires_at", ">", at)
+      .execute();
+    await db
+      .insertInto("account_tokens")
+      .values({
+        id: newId(),
+        user_id: userId,
+        purpose,
+        token_hash: tokenDigest(token),
+        invitation_id: options.invitationId ?? null,
+        created_at: at,
+        expires_at: new Date(now.getTime() + TOKEN_LIFETIMES_MS[purpose]).toISOString(),
+      })
+      .execute();
+  });
   return token;
 }
 
@@ -46,28 +51,22 @@ export type TokenCheck =
   | { ok: true; id: string; invitationId: string | null }
   | { ok: false; reason: "unknown" | "used" | "expired" };
 
-interface TokenRow {
-  id: string;
-  invitationId: string | null;
-  expiresAt: string;
-  usedAt: string | null;
-}
-
 /** Checks a link's secret for one user and purpose without using it up. */
-export function checkAccountToken(
+export async function checkAccountToken(
   db: Db,
   userId: string,
   purpose: TokenPurpose,
   token: string,
   now = new Date(),
-): TokenCheck {
+): Promise<TokenCheck> {
   if (!token) return { ok: false, reason: "unknown" };
-  const row = db
-    .prepare(
-      `SELECT id, invitation_id AS invitationId, expires_at AS expiresAt, used_at AS usedAt
-       FROM account_tokens WHERE token_hash = ? AND user_id = ? AND purpose = ?`,
-    )
-    .get(tokenDigest(token), userId, purpose) as TokenRow | undefined;
+  const row = await db
+    .selectFrom("account_tokens")
+    .select(["id", "invitation_id as invitationId", "expires_at as expiresAt", "used_at as usedAt"])
+    .where("token_hash", "=", tokenDigest(token))
+    .where("user_id", "=", userId)
+    .where("purpose", "=", purpose)
+    .executeTakeFirst();
   if (!row) return { ok: false, reason: "unknown" };
   if (row.usedAt) return { ok: false, reason: "used" };
   if (row.expiresAt <= now.toISOString()) return { ok: false, reason: "expired" };
@@ -75,10 +74,16 @@ export function checkAccountToken(
 }
 
 /** Marks a secret used; false when another request used it first. */
-export function spendAccountToken(db: Db, tokenId: string, now = new Date()): boolean {
-  return (
-    db
-      .prepare("UPDATE account_tokens SET used_at = ? WHERE id = ? AND used_at IS NULL")
-      .run(now.toISOString(), tokenId).changes === 1
-  );
+export async function spendAccountToken(
+  db: Db,
+  tokenId: string,
+  now = new Date(),
+): Promise<boolean> {
+  const result = await db
+    .updateTable("account_tokens")
+    .set({ used_at: now.toISOString() })
+    .where("id", "=", tokenId)
+    .where("used_at", "is", null)
+    .executeTakeFirst();
+  return Number(result.numUpdatedRows) === 1;
 }

@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
 import { newId } from "../ids.js";
 import { newTeamSlug } from "../teams/slug.js";
 
@@ -21,34 +22,40 @@ export function normalizeEmail(email: string): string {
   return email.replace(/\s+/g, "");
 }
 
-const ACCOUNT_COLUMNS = `id, email, firstname, lastname, password_hash AS passwordHash, login,
-  is_auth AS isAuth`;
+function selectAccounts(db: Db) {
+  return db
+    .selectFrom("users")
+    .select([
+      "id",
+      "email",
+      "firstname",
+      "lastname",
+      "password_hash as passwordHash",
+      "login",
+      "is_auth as isAuth",
+    ]);
+}
 
 function toAccount(row: (Omit<AccountRow, "isAuth"> & { isAuth: number }) | undefined) {
   return row ? { ...row, isAuth: row.isAuth === 1 } : null;
 }
 
-export function accountByEmail(db: Db, email: string): AccountRow | null {
+export async function accountByEmail(db: Db, email: string): Promise<AccountRow | null> {
   return toAccount(
-    db
-      .prepare(`SELECT ${ACCOUNT_COLUMNS} FROM users WHERE email = ?`)
-      .get(normalizeEmail(email)) as (Omit<AccountRow, "isAuth"> & { isAuth: number }) | undefined,
+    await selectAccounts(db).where("email", "=", normalizeEmail(email)).executeTakeFirst(),
   );
 }
 
-export function accountById(db: Db, userId: string): AccountRow | null {
-  return toAccount(
-    db.prepare(`SELECT ${ACCOUNT_COLUMNS} FROM users WHERE id = ?`).get(userId) as
-      (Omit<AccountRow, "isAuth"> & { isAuth: number }) | undefined,
-  );
+export async function accountById(db: Db, userId: string): Promise<AccountRow | null> {
+  return toAccount(await selectAccounts(db).where("id", "=", userId).executeTakeFirst());
 }
 
 /** What `checkEmail` answers about an address. */
 export type EmailState =
   "No Registered" | "Pending Registration" | "Pending Authentication" | "Registered";
 
-export function emailState(db: Db, email: string): EmailState {
-  const account = accountByEmail(db, email);
+export async function emailState(db: Db, email: string): Promise<EmailState> {
+  const account = await accountByEmail(db, email);
   if (!account) return "No Registered";
   if (isPendingInvitee(account)) return "Pending Registration";
   if (!account.isAuth) return "Pending Authentication";
@@ -64,65 +71,91 @@ const DEFAULT_STATES = [
 ] as const;
 
 /** A space with the default task states; the given users are its members. */
-export function createSpace(
+export async function createSpace(
   db: Db,
   fields: { teamId: string; name: string; color: string; ownerId?: string },
   now = new Date(),
-): string {
+): Promise<string> {
   const id = newId();
   const at = now.toISOString();
-  db.prepare(
-    `INSERT INTO projects (id, team_id, name, color, type, is_personal, owner_id, created_at,
-       updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)`,
-  ).run(
-    id,
-    fields.teamId,
-    fields.name,
-    fields.color,
-    fields.ownerId ? "personal" : "team",
-    fields.ownerId ? 1 : 0,
-    fields.ownerId ?? null,
-    at,
-    at,
-  );
-  const state = db.prepare(
-    `INSERT INTO task_states (id, project_id, value, position, icon, created_at)
-     VALUES (?, ?, ?, ?, ?, ?)`,
-  );
-  DEFAULT_STATES.forEach(([value, icon], position) =>
-    state.run(newId(), id, value, position, icon, at),
-  );
+  await db
+    .insertInto("projects")
+    .values({
+      id,
+      team_id: fields.teamId,
+      name: fields.name,
+      color: fields.color,
+      type: fields.ownerId ? "personal" : "team",
+      is_personal: fields.ownerId ? 1 : 0,
+      owner_id: fields.ownerId ?? null,
+      created_at: at,
+      updated_at: at,
+    })
+    .execute();
+  await db
+    .insertInto("task_states")
+    .values(
+      DEFAULT_STATES.map(([value, icon], position) => ({
+        id: newId(),
+        project_id: id,
+        value,
+        position,
+        icon,
+        created_at: at,
+      })),
+    )
+    .execute();
   return id;
 }
 
 /** Adds a member to a space (at the end of their sidebar); nothing when already one. */
-export function addSpaceMember(db: Db, projectId: string, userId: string, now = new Date()): void {
-  const last = db
-    .prepare(
-      `SELECT MAX(pm.position) FROM project_members pm JOIN projects p ON p.id = pm.project_id
-       WHERE pm.user_id = ? AND p.team_id = (SELECT team_id FROM projects WHERE id = ?)`,
-    )
-    .pluck()
-    .get(userId, projectId) as number | null;
-  db.prepare(
-    `INSERT INTO project_members (project_id, user_id, position, updated, created_at)
-     VALUES (?, ?, ?, NULL, ?) ON CONFLICT (project_id, user_id) DO NOTHING`,
-  ).run(projectId, userId, (last ?? 0) + 1024, now.toISOString());
+export async function addSpaceMember(
+  db: Db,
+  projectId: string,
+  userId: string,
+  now = new Date(),
+): Promise<void> {
+  const [row] = (
+    await sql<{ last: number | null }>`SELECT MAX(pm.position) AS last
+      FROM project_members pm JOIN projects p ON p.id = pm.project_id
+      WHERE pm.user_id = ${userId}
+        AND p.team_id = (SELECT team_id FROM projects WHERE id = ${projectId})`.execute(db)
+  ).rows;
+  await db
+    .insertInto("project_members")
+    .values({
+      project_id: projectId,
+      user_id: userId,
+      position: (row?.last ?? 0) + 1024,
+      updated: null,
+      created_at: now.toISOString(),
+    })
+    .onConflict((oc) => oc.columns(["project_id", "user_id"]).doNothing())
+    .execute();
 }
 
 /** Makes the user an active member of the team, with a personal space there. */
-export function activateTeamMember(db: Db, teamId: string, userId: string, now = new Date()) {
-  db.prepare(
-    `INSERT INTO team_members (team_id, user_id, status, created_at) VALUES (?, ?, 'active', ?)
-     ON CONFLICT (team_id, user_id) DO UPDATE SET status = 'active'`,
-  ).run(teamId, userId, now.toISOString());
-  const personal = db
-    .prepare("SELECT id FROM projects WHERE team_id = ? AND owner_id = ? AND is_personal = 1")
-    .pluck()
-    .get(teamId, userId) as string | undefined;
+export async function activateTeamMember(
+  db: Db,
+  teamId: string,
+  userId: string,
+  now = new Date(),
+): Promise<void> {
+  await db
+    .insertInto("team_members")
+    .values({ team_id: teamId, user_id: userId, status: "active", created_at: now.toISOString() })
+    .onConflict((oc) => oc.columns(["team_id", "user_id"]).doUpdateSet({ status: "active" }))
+    .execute();
+  const personal = await db
+    .selectFrom("projects")
+    .select("id")
+    .where("team_id", "=", teamId)
+    .where("owner_id", "=", userId)
+    .where("is_personal", "=", 1)
+    .executeTakeFirst();
   if (!personal) {
-    const id = createSpace(db, { teamId, ...PERSONAL_SPACE, ownerId: userId }, now);
-    addSpaceMember(db, id, userId, now);
+    const id = await createSpace(db, { teamId, ...PERSONAL_SPACE, ownerId: userId }, now);
+    await addSpaceMember(db, id, userId, now);
   }
 }
 
@@ -143,78 +176,110 @@ function teamNameOf(account: NewAccount): string {
 }
 
 /** A new account with its own team and personal space; answers the user id. */
-export function createAccount(db: Db, account: NewAccount, now = new Date()): string {
+export async function createAccount(
+  db: Db,
+  account: NewAccount,
+  now = new Date(),
+): Promise<string> {
   const at = now.toISOString();
   const userId = newId();
   const teamId = newId();
-  db.transaction(() => {
+  await inTransaction(db, async (db) => {
     const teamName = teamNameOf(account);
-    db.prepare(
-      `INSERT INTO teams (id, name, url, created_by, created_at, updated_at)
-       VALUES (?, ?, ?, ?, ?, ?)`,
-    ).run(teamId, teamName, newTeamSlug(db, teamName), userId, at, at);
-    db.prepare(
-      `INSERT INTO users (id, email, password_hash, firstname, lastname, language, login, is_auth,
-         current_team_id, created_at, updated_at) VALUES (?, ?, ?, ?, ?, 'en', ?, ?, ?, ?, ?)`,
-    ).run(
-      userId,
-      normalizeEmail(account.email),
-      account.passwordHash,
-      account.firstname,
-      account.lastname,
-      account.login,
-      account.confirmed ? 1 : 0,
-      teamId,
-      at,
-      at,
-    );
-    activateTeamMember(db, teamId, userId, now);
-  })();
+    await db
+      .insertInto("teams")
+      .values({
+        id: teamId,
+        name: teamName,
+        url: await newTeamSlug(db, teamName),
+        created_by: userId,
+        created_at: at,
+        updated_at: at,
+      })
+      .execute();
+    await db
+      .insertInto("users")
+      .values({
+        id: userId,
+        email: normalizeEmail(account.email),
+        password_hash: account.passwordHash,
+        firstname: account.firstname,
+        lastname: account.lastname,
+        language: "en",
+        login: account.login,
+        is_auth: account.confirmed ? 1 : 0,
+        current_team_id: teamId,
+        created_at: at,
+        updated_at: at,
+      })
+      .execute();
+    await activateTeamMember(db, teamId, userId, now);
+  });
   return userId;
 }
 
 /** A pending account made by an invitation: no password, no team of its own. */
-export function createPendingAccount(db: Db, email: string, now = new Date()): string {
+export async function createPendingAccount(
+  db: Db,
+  email: string,
+  now = new Date(),
+): Promise<string> {
   const id = newId();
   const at = now.toISOString();
-  db.prepare(
-    `INSERT INTO users (id, email, language, is_auth, created_at, updated_at)
-     VALUES (?, ?, 'en', 0, ?, ?)`,
-  ).run(id, normalizeEmail(email), at, at);
+  await db
+    .insertInto("users")
+    .values({
+      id,
+      email: normalizeEmail(email),
+      language: "en",
+      is_auth: 0,
+      created_at: at,
+      updated_at: at,
+    })
+    .execute();
   return id;
 }
 
 /** The invitee sets their name and password; the invitation mail proved the address. */
-export function completeAccount(
+export async function completeAccount(
   db: Db,
   userId: string,
   fields: { firstname: string; lastname: string; passwordHash: string; profileImg?: string | null },
   now = new Date(),
-): void {
-  db.prepare(
-    `UPDATE users SET firstname = ?, lastname = ?, password_hash = ?, login = 'email', is_auth = 1,
-       profile_img = COALESCE(?, profile_img), updated_at = ? WHERE id = ?`,
-  ).run(
-    fields.firstname,
-    fields.lastname,
-    fields.passwordHash,
-    fields.profileImg ?? null,
-    now.toISOString(),
-    userId,
-  );
+): Promise<void> {
+  await db
+    .updateTable("users")
+    .set({
+      firstname: fields.firstname,
+      lastname: fields.lastname,
+      password_hash: fields.passwordHash,
+      login: "email",
+      is_auth: 1,
+      // No new picture keeps the one there is.
+      ...(typeof fields.profileImg === "string" ? { profile_img: fields.profileImg } : {}),
+      updated_at: now.toISOString(),
+    })
+    .where("id", "=", userId)
+    .execute();
 }
 
-export function markVerified(db: Db, userId: string, now = new Date()): void {
-  db.prepare("UPDATE users SET is_auth = 1, updated_at = ? WHERE id = ?").run(
-    now.toISOString(),
-    userId,
-  );
+export async function markVerified(db: Db, userId: string, now = new Date()): Promise<void> {
+  await db
+    .updateTable("users")
+    .set({ is_auth: 1, updated_at: now.toISOString() })
+    .where("id", "=", userId)
+    .execute();
 }
 
-export function setPasswordHash(db: Db, userId: string, hash: string, now = new Date()): void {
-  db.prepare("UPDATE users SET password_hash = ?, updated_at = ? WHERE id = ?").run(
-    hash,
-    now.toISOString(),
-    userId,
-  );
+export async function setPasswordHash(
+  db: Db,
+  userId: string,
+  hash: string,
+  now = new Date(),
+): Promise<void> {
+  await db
+    .updateTable("users")
+    .set({ password_hash: hash, updated_at: now.toISOString() })
+    .where("id", "=", userId)
+    .execute();
 }

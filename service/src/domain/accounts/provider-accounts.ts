@@ -1,4 +1,4 @@
-import type { Db } from "../../db/open.js";
+import type { Db } from "../../db/database.js";
 import { acceptInvitation, openInvitationsOf } from "../invitations/invitations.js";
 import { settleCurrentTeam } from "../users/account.js";
 import { accountByEmail, createAccount, isPendingInvitee, markVerified } from "./accounts.js";
@@ -9,15 +9,15 @@ import { accountByEmail, createAccount, isPendingInvitee, markVerified } from ".
  * confirmed, and a pending invitee's account is completed with every
  * invitation addressed to it.
  */
-export function accountForIdentity(
+export async function accountForIdentity(
   db: Db,
   identity: { email: string; firstname: string; lastname: string },
   provider: string,
   now = new Date(),
-): string {
-  const account = accountByEmail(db, identity.email);
+): Promise<string> {
+  const account = await accountByEmail(db, identity.email);
   if (!account) {
-    return createAccount(
+    return await createAccount(
       db,
       {
         email: identity.email,
@@ -31,16 +31,23 @@ export function accountForIdentity(
     );
   }
   if (isPendingInvitee(account)) {
-    db.prepare(
-      `UPDATE users SET firstname = ?, lastname = ?, login = ?, is_auth = 1, updated_at = ?
-       WHERE id = ?`,
-    ).run(identity.firstname, identity.lastname || " ", provider, now.toISOString(), account.id);
-    for (const invitation of openInvitationsOf(db, account, now)) {
-      acceptInvitation(db, invitation, account.id, now);
+    await db
+      .updateTable("users")
+      .set({
+        firstname: identity.firstname,
+        lastname: identity.lastname || " ",
+        login: provider,
+        is_auth: 1,
+        updated_at: now.toISOString(),
+      })
+      .where("id", "=", account.id)
+      .execute();
+    for (const invitation of await openInvitationsOf(db, account, now)) {
+      await acceptInvitation(db, invitation, account.id, now);
     }
   } else if (!account.isAuth) {
-    markVerified(db, account.id, now);
+    await markVerified(db, account.id, now);
   }
-  settleCurrentTeam(db, account.id);
+  await settleCurrentTeam(db, account.id);
   return account.id;
 }

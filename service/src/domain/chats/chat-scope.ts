@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql, type RawBuilder } from "kysely";
+import type { Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
 
 /** The record a chat belongs to, named by the argument that scopes its messages. */
@@ -24,8 +25,10 @@ export const CHAT_TYPENAMES: Readonly<Record<ChatKind, string>> = {
   meetingroom: "Meetingroom",
 };
 
+export type ChatColumn = "privat_id" | "project_id" | "task_id" | "meetingroom_id";
+
 /** The message column that holds each kind of chat. */
-export const CHAT_COLUMNS: Readonly<Record<ChatKind, string>> = {
+export const CHAT_COLUMNS: Readonly<Record<ChatKind, ChatColumn>> = {
   privat: "privat_id",
   project: "project_id",
   task: "task_id",
@@ -46,68 +49,75 @@ export function scopeOf(args: ScopeArgs): ChatScope {
 // Each query answers the chat's team when the user may use the chat: a member
 // of the private chat, of the space or of the task's space, or an active member
 // of the room's team. Private chats also need an active membership of their team.
-const VISIBLE: Readonly<Record<ChatKind, string>> = {
-  privat: `SELECT c.team_id FROM privats c
-    JOIN privat_members pm ON pm.privat_id = c.id AND pm.user_id = @user
-    JOIN team_members tm ON tm.team_id = c.team_id AND tm.user_id = @user AND tm.status = 'active'
-    WHERE c.id = @id`,
-  project: `SELECT p.team_id FROM projects p
-    JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = @user
-    WHERE p.id = @id`,
-  task: `SELECT p.team_id FROM tasks t JOIN projects p ON p.id = t.project_id
-    JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = @user
-    WHERE t.id = @id`,
-  meetingroom: `SELECT r.team_id FROM meetingrooms r
-    JOIN team_members tm ON tm.team_id = r.team_id AND tm.user_id = @user AND tm.status = 'active'
-    WHERE r.id = @id`,
+const VISIBLE: Readonly<
+  Record<ChatKind, (user: string, id: string) => RawBuilder<{ team_id: string }>>
+> = {
+  privat: (user, id) => sql`SELECT c.team_id FROM privats c
+      JOIN privat_members pm ON pm.privat_id = c.id AND pm.user_id = ${user}
+      JOIN team_members tm ON tm.team_id = c.team_id AND tm.user_id = ${user}
+        AND tm.status = 'active'
+      WHERE c.id = ${id}`,
+  project: (user, id) => sql`SELECT p.team_id FROM projects p
+      JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = ${user}
+      WHERE p.id = ${id}`,
+  task: (user, id) => sql`SELECT p.team_id FROM tasks t JOIN projects p ON p.id = t.project_id
+      JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = ${user}
+      WHERE t.id = ${id}`,
+  meetingroom: (user, id) => sql`SELECT r.team_id FROM meetingrooms r
+      JOIN team_members tm ON tm.team_id = r.team_id AND tm.user_id = ${user}
+        AND tm.status = 'active'
+      WHERE r.id = ${id}`,
 };
 
 /**
  * The chat if the user may read and write it while working in `teamId`; chats
  * of the user's other teams are not theirs to use from this one.
  */
-export function chatOfUser(
+export async function chatOfUser(
   db: Db,
   scope: ChatScope,
   userId: string,
   teamId: string,
-): ChatRef | null {
-  const chatTeam = db.prepare(VISIBLE[scope.kind]).pluck().get({ user: userId, id: scope.id }) as
-    string | undefined;
-  return chatTeam === teamId ? { ...scope, teamId } : null;
+): Promise<ChatRef | null> {
+  const [row] = (await VISIBLE[scope.kind](userId, scope.id).execute(db)).rows;
+  return row?.team_id === teamId ? { ...scope, teamId } : null;
 }
 
 /** The user's current team, read afresh; null when they are no longer active in it. */
-export function currentTeamOf(db: Db, userId: string): string | null {
-  const teamId = db
-    .prepare(
-      `SELECT u.current_team_id FROM users u
-       JOIN team_members tm ON tm.team_id = u.current_team_id AND tm.user_id = u.id
-         AND tm.status = 'active'
-       WHERE u.id = ?`,
+export async function currentTeamOf(db: Db, userId: string): Promise<string | null> {
+  const row = await db
+    .selectFrom("users as u")
+    .innerJoin("team_members as tm", (join) =>
+      join
+        .onRef("tm.team_id", "=", "u.current_team_id")
+        .onRef("tm.user_id", "=", "u.id")
+        .on("tm.status", "=", "active"),
     )
-    .pluck()
-    .get(userId) as string | undefined;
-  return teamId ?? null;
+    .select("u.current_team_id")
+    .where("u.id", "=", userId)
+    .executeTakeFirst();
+  return row?.current_team_id ?? null;
 }
 
 /** Whether the user, in the team they are working in now, may see the chat. */
-export function canSeeChat(db: Db, scope: ChatScope, userId: string): boolean {
-  const teamId = currentTeamOf(db, userId);
-  return teamId !== null && chatOfUser(db, scope, userId, teamId) !== null;
+export async function canSeeChat(db: Db, scope: ChatScope, userId: string): Promise<boolean> {
+  const teamId = await currentTeamOf(db, userId);
+  return teamId !== null && (await chatOfUser(db, scope, userId, teamId)) !== null;
 }
 
-const AUDIENCE: Readonly<Record<ChatKind, string>> = {
-  privat: "SELECT user_id FROM privat_members WHERE privat_id = ?",
-  project: "SELECT user_id FROM project_members WHERE project_id = ?",
-  task: `SELECT pm.user_id FROM tasks t JOIN project_members pm ON pm.project_id = t.project_id
-    WHERE t.id = ?`,
-  meetingroom: `SELECT tm.user_id FROM meetingrooms r
+const AUDIENCE: Readonly<Record<ChatKind, (id: string) => RawBuilder<{ user_id: string }>>> = {
+  privat: (id) => sql`SELECT user_id FROM privat_members WHERE privat_id = ${id}`,
+  project: (id) => sql`SELECT user_id FROM project_members WHERE project_id = ${id}`,
+  task: (id) => sql`SELECT pm.user_id FROM tasks t
+    JOIN project_members pm ON pm.project_id = t.project_id
+    WHERE t.id = ${id}`,
+  meetingroom: (id) => sql`SELECT tm.user_id FROM meetingrooms r
     JOIN team_members tm ON tm.team_id = r.team_id AND tm.status = 'active'
-    WHERE r.id = ?`,
+    WHERE r.id = ${id}`,
 };
 
 /** Everyone who may be told about a change in the chat (checked again per subscriber). */
-export function chatAudience(db: Db, scope: ChatScope): string[] {
-  return db.prepare(AUDIENCE[scope.kind]).pluck().all(scope.id) as string[];
+export async function chatAudience(db: Db, scope: ChatScope): Promise<string[]> {
+  const { rows } = await AUDIENCE[scope.kind](scope.id).execute(db);
+  return rows.map((row) => row.user_id);
 }

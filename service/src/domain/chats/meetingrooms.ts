@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql, type RawBuilder } from "kysely";
+import type { Db } from "../../db/database.js";
 import { idForCreate, insertNew } from "../ids.js";
 import type { MeetingroomRecord } from "../records.js";
 
@@ -17,21 +18,22 @@ interface RoomRow {
   updatedAt: string;
 }
 
-const ROOM_SELECT = `SELECT r.id, r.name, r.team_id AS teamId, r.author_id AS authorId,
-    a.firstname AS authorFirstname, a.lastname AS authorLastname,
-    a.profile_img AS authorProfileImg, rr.updated, r.created_at AS createdAt,
-    r.updated_at AS updatedAt,
+const roomSelect = (userId: string): RawBuilder<unknown> => sql`SELECT r.id, r.name,
+    r.team_id AS "teamId", r.author_id AS "authorId",
+    a.firstname AS "authorFirstname", a.lastname AS "authorLastname",
+    a.profile_img AS "authorProfileImg", rr.updated, r.created_at AS "createdAt",
+    r.updated_at AS "updatedAt",
     (SELECT MAX(m.created_at) FROM messages m
        WHERE m.meetingroom_id = r.id AND m.deleted = 0
-         AND m.type NOT IN ('Activity', 'videoactivity')) AS lastMessage,
+         AND m.type NOT IN ('Activity', 'videoactivity')) AS "lastMessage",
     (SELECT COUNT(*) FROM messages m
        WHERE m.meetingroom_id = r.id AND m.deleted = 0
          AND m.type NOT IN ('Activity', 'videoactivity')
-         AND (m.author_id IS NULL OR m.author_id <> @user)
+         AND (m.author_id IS NULL OR m.author_id <> ${userId})
          AND (rr.updated IS NULL OR m.created_at > rr.updated)) AS unread
   FROM meetingrooms r
   LEFT JOIN users a ON a.id = r.author_id
-  LEFT JOIN meetingroom_reads rr ON rr.meetingroom_id = r.id AND rr.user_id = @user`;
+  LEFT JOIN meetingroom_reads rr ON rr.meetingroom_id = r.id AND rr.user_id = ${userId}`;
 
 function toRecord(row: RoomRow): MeetingroomRecord {
   return {
@@ -55,39 +57,52 @@ function toRecord(row: RoomRow): MeetingroomRecord {
 }
 
 /** The meeting rooms of a team, as the given user sees them (own unread counts). */
-export function roomsOfTeam(db: Db, teamId: string, userId: string): MeetingroomRecord[] {
-  const rows = db
-    .prepare(`${ROOM_SELECT} WHERE r.team_id = @team ORDER BY r.created_at, r.id`)
-    .all({ user: userId, team: teamId }) as RoomRow[];
+export async function roomsOfTeam(
+  db: Db,
+  teamId: string,
+  userId: string,
+): Promise<MeetingroomRecord[]> {
+  const { rows } = await sql<RoomRow>`${roomSelect(userId)}
+    WHERE r.team_id = ${teamId} ORDER BY r.created_at, r.id`.execute(db);
   return rows.map(toRecord);
 }
 
-export function roomOfTeam(
+export async function roomOfTeam(
   db: Db,
   roomId: string,
   teamId: string,
   userId: string,
-): MeetingroomRecord | null {
-  const row = db
-    .prepare(`${ROOM_SELECT} WHERE r.id = @room AND r.team_id = @team`)
-    .get({ user: userId, team: teamId, room: roomId }) as RoomRow | undefined;
+): Promise<MeetingroomRecord | null> {
+  const [row] = (
+    await sql<RoomRow>`${roomSelect(userId)}
+      WHERE r.id = ${roomId} AND r.team_id = ${teamId}`.execute(db)
+  ).rows;
   return row ? toRecord(row) : null;
 }
 
 /** Opens a new room in a team, named after the user who opened it. */
-export function createRoom(db: Db, input: { id: string; teamId: string; authorId: string }): void {
+export async function createRoom(
+  db: Db,
+  input: { id: string; teamId: string; authorId: string },
+): Promise<void> {
   const id = idForCreate(input.id);
-  const firstname = db
-    .prepare("SELECT firstname FROM users WHERE id = ?")
-    .pluck()
-    .get(input.authorId) as string;
+  const { firstname } = await db
+    .selectFrom("users")
+    .select("firstname")
+    .where("id", "=", input.authorId)
+    .executeTakeFirstOrThrow();
   const now = new Date().toISOString();
-  insertNew(() =>
+  await insertNew(() =>
     db
-      .prepare(
-        `INSERT INTO meetingrooms (id, team_id, name, author_id, created_at, updated_at)
-         VALUES (?, ?, ?, ?, ?, ?)`,
-      )
-      .run(id, input.teamId, `Meeting with ${firstname}`, input.authorId, now, now),
+      .insertInto("meetingrooms")
+      .values({
+        id,
+        team_id: input.teamId,
+        name: `Meeting with ${firstname}`,
+        author_id: input.authorId,
+        created_at: now,
+        updated_at: now,
+      })
+      .execute(),
   );
 }

@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import type { Db } from "../../db/database.js";
 import type { UserRecord } from "../records.js";
 import { CHAT_COLUMNS, type ChatScope } from "./chat-scope.js";
 import type { EntityRecord, MessageRecord, ReactionRecord } from "./records.js";
@@ -37,18 +38,18 @@ interface MessageRow {
   parentId: string | null;
 }
 
-const MESSAGE_SELECT = `SELECT m.id, m.body, m.type, m.created_at AS createdAt, m.deleted,
-    m.author_id AS authorId, a.firstname AS authorFirstname, a.lastname AS authorLastname,
-    a.profile_img AS authorProfileImg,
-    m.privat_id AS privatId,
-    m.project_id AS projectId, p.name AS projectName, p.logo AS projectLogo,
-    p.color AS projectColor,
-    m.task_id AS taskId, t.name AS taskName, t.cover AS taskCover, t.color AS taskColor,
-    m.meetingroom_id AS meetingroomId,
-    m.file_id AS fileId, f.name AS fileName, f.base64 AS fileBase64, f.duration AS fileDuration,
-    f.created_at AS fileCreatedAt, f.location AS fileLocation, f.size AS fileSize,
-    f.type AS fileType,
-    m.parent_id AS parentId
+const MESSAGE_SELECT = sql`SELECT m.id, m.body, m.type, m.created_at AS "createdAt", m.deleted,
+    m.author_id AS "authorId", a.firstname AS "authorFirstname", a.lastname AS "authorLastname",
+    a.profile_img AS "authorProfileImg",
+    m.privat_id AS "privatId",
+    m.project_id AS "projectId", p.name AS "projectName", p.logo AS "projectLogo",
+    p.color AS "projectColor",
+    m.task_id AS "taskId", t.name AS "taskName", t.cover AS "taskCover", t.color AS "taskColor",
+    m.meetingroom_id AS "meetingroomId",
+    m.file_id AS "fileId", f.name AS "fileName", f.base64 AS "fileBase64",
+    f.duration AS "fileDuration", f.created_at AS "fileCreatedAt", f.location AS "fileLocation",
+    f.size AS "fileSize", f.type AS "fileType",
+    m.parent_id AS "parentId"
   FROM messages m
   LEFT JOIN users a ON a.id = m.author_id
   LEFT JOIN projects p ON p.id = m.project_id
@@ -65,13 +66,20 @@ const personOf = (
     ? null
     : { id, firstname: firstname ?? "", lastname: lastname ?? "", profileImg: profileImg };
 
-function entitiesOf(db: Db, messageId: string): EntityRecord[] {
+function entitiesOf(db: Db, messageId: string): Promise<EntityRecord[]> {
   return db
-    .prepare(
-      `SELECT id, type, id_mention AS idMention, label, start_offset AS start, end_offset AS "end"
-       FROM message_entities WHERE message_id = ? ORDER BY position`,
-    )
-    .all(messageId) as EntityRecord[];
+    .selectFrom("message_entities")
+    .select([
+      "id",
+      "type",
+      "id_mention as idMention",
+      "label",
+      "start_offset as start",
+      "end_offset as end",
+    ])
+    .where("message_id", "=", messageId)
+    .orderBy("position")
+    .execute();
 }
 
 interface ReactionRow {
@@ -85,8 +93,9 @@ interface ReactionRow {
   profileImg: string | null;
 }
 
-const REACTION_SELECT = `SELECT r.id, r.emoji, r.created_at AS createdAt, r.message_id AS messageId,
-    u.id AS userId, u.firstname, u.lastname, u.profile_img AS profileImg
+const REACTION_SELECT = sql`SELECT r.id, r.emoji, r.created_at AS "createdAt",
+    r.message_id AS "messageId", u.id AS "userId", u.firstname, u.lastname,
+    u.profile_img AS "profileImg"
   FROM reactions r JOIN users u ON u.id = r.user_id`;
 
 function toReaction(row: ReactionRow): ReactionRecord {
@@ -99,38 +108,34 @@ function toReaction(row: ReactionRow): ReactionRecord {
   };
 }
 
-export function reactionById(db: Db, reactionId: string): ReactionRecord | null {
-  const row = db.prepare(`${REACTION_SELECT} WHERE r.id = ?`).get(reactionId) as
-    ReactionRow | undefined;
+export async function reactionById(db: Db, reactionId: string): Promise<ReactionRecord | null> {
+  const [row] = (await sql<ReactionRow>`${REACTION_SELECT} WHERE r.id = ${reactionId}`.execute(db))
+    .rows;
   return row ? toReaction(row) : null;
 }
 
-function reactionsOf(db: Db, messageId: string): ReactionRecord[] {
-  const rows = db
-    .prepare(`${REACTION_SELECT} WHERE r.message_id = ? ORDER BY r.created_at, r.id`)
-    .all(messageId) as ReactionRow[];
+async function reactionsOf(db: Db, messageId: string): Promise<ReactionRecord[]> {
+  const { rows } = await sql<ReactionRow>`${REACTION_SELECT}
+    WHERE r.message_id = ${messageId} ORDER BY r.created_at, r.id`.execute(db);
   return rows.map(toReaction);
 }
 
-function parentOf(db: Db, parentId: string | null): MessageRecord["parent"] {
+async function parentOf(db: Db, parentId: string | null): Promise<MessageRecord["parent"]> {
   if (parentId === null) return null;
-  const row = db
-    .prepare(
-      `SELECT m.id, m.body, m.deleted, m.author_id AS authorId, a.firstname, a.lastname,
-         a.profile_img AS profileImg
-       FROM messages m LEFT JOIN users a ON a.id = m.author_id WHERE m.id = ?`,
-    )
-    .get(parentId) as
-    | {
-        id: string;
-        body: string;
-        deleted: number;
-        authorId: string | null;
-        firstname: string | null;
-        lastname: string | null;
-        profileImg: string | null;
-      }
-    | undefined;
+  const row = await db
+    .selectFrom("messages as m")
+    .leftJoin("users as a", "a.id", "m.author_id")
+    .select([
+      "m.id",
+      "m.body",
+      "m.deleted",
+      "m.author_id as authorId",
+      "a.firstname",
+      "a.lastname",
+      "a.profile_img as profileImg",
+    ])
+    .where("m.id", "=", parentId)
+    .executeTakeFirst();
   if (!row) return null;
   return {
     id: row.id,
@@ -140,16 +145,24 @@ function parentOf(db: Db, parentId: string | null): MessageRecord["parent"] {
   };
 }
 
-function repliesOf(db: Db, messageId: string): { id: string; createdAt: string }[] {
+function repliesOf(db: Db, messageId: string): Promise<{ id: string; createdAt: string }[]> {
   return db
-    .prepare(
-      `SELECT id, created_at AS createdAt FROM messages
-       WHERE parent_id = ? AND deleted = 0 ORDER BY created_at, id`,
-    )
-    .all(messageId) as { id: string; createdAt: string }[];
+    .selectFrom("messages")
+    .select(["id", "created_at as createdAt"])
+    .where("parent_id", "=", messageId)
+    .where("deleted", "=", 0)
+    .orderBy("created_at")
+    .orderBy("id")
+    .execute();
 }
 
-function toMessage(db: Db, row: MessageRow): MessageRecord {
+async function toMessage(db: Db, row: MessageRow): Promise<MessageRecord> {
+  const [entities, reactions, parent, replies] = await Promise.all([
+    entitiesOf(db, row.id),
+    reactionsOf(db, row.id),
+    parentOf(db, row.parentId),
+    repliesOf(db, row.id),
+  ]);
   return {
     id: row.id,
     body: row.body,
@@ -185,29 +198,31 @@ function toMessage(db: Db, row: MessageRow): MessageRecord {
             size: row.fileSize ?? 0,
             type: row.fileType,
           },
-    entities: entitiesOf(db, row.id),
-    reactions: reactionsOf(db, row.id),
-    parent: parentOf(db, row.parentId),
-    replies: repliesOf(db, row.id),
+    entities,
+    reactions,
+    parent,
+    replies,
   };
 }
 
 /** A message as its chat's members see it; deleted ones are gone. */
-export function messageById(db: Db, messageId: string): MessageRecord | null {
-  const row = db.prepare(`${MESSAGE_SELECT} WHERE m.id = ? AND m.deleted = 0`).get(messageId) as
-    MessageRow | undefined;
+export async function messageById(db: Db, messageId: string): Promise<MessageRecord | null> {
+  const [row] = (
+    await sql<MessageRow>`${MESSAGE_SELECT} WHERE m.id = ${messageId} AND m.deleted = 0`.execute(db)
+  ).rows;
   return row ? toMessage(db, row) : null;
 }
 
 /** One page of a chat, newest first; `offset` counts the newest messages to skip. */
-export function messagesOfChat(db: Db, scope: ChatScope, offset: number): MessageRecord[] {
-  const rows = db
-    .prepare(
-      `${MESSAGE_SELECT} WHERE m.${CHAT_COLUMNS[scope.kind]} = ? AND m.deleted = 0
-       ORDER BY m.created_at DESC, m.id DESC LIMIT ? OFFSET ?`,
-    )
-    .all(scope.id, MESSAGES_PER_PAGE, offset) as MessageRow[];
-  return rows.map((row) => toMessage(db, row));
+export async function messagesOfChat(
+  db: Db,
+  scope: ChatScope,
+  offset: number,
+): Promise<MessageRecord[]> {
+  const { rows } = await sql<MessageRow>`${MESSAGE_SELECT}
+    WHERE ${sql.ref(`m.${CHAT_COLUMNS[scope.kind]}`)} = ${scope.id} AND m.deleted = 0
+    ORDER BY m.created_at DESC, m.id DESC LIMIT ${MESSAGES_PER_PAGE} OFFSET ${offset}`.execute(db);
+  return Promise.all(rows.map((row) => toMessage(db, row)));
 }
 
 export interface MessagePlace {
@@ -217,23 +232,20 @@ export interface MessagePlace {
 }
 
 /** Where a live message is and who wrote it. */
-export function placeOfMessage(db: Db, messageId: string): MessagePlace | null {
-  const row = db
-    .prepare(
-      `SELECT id, author_id AS authorId, privat_id AS privat, project_id AS project,
-         task_id AS task, meetingroom_id AS meetingroom
-       FROM messages WHERE id = ? AND deleted = 0`,
-    )
-    .get(messageId) as
-    | {
-        id: string;
-        authorId: string | null;
-        privat: string | null;
-        project: string | null;
-        task: string | null;
-        meetingroom: string | null;
-      }
-    | undefined;
+export async function placeOfMessage(db: Db, messageId: string): Promise<MessagePlace | null> {
+  const row = await db
+    .selectFrom("messages")
+    .select([
+      "id",
+      "author_id as authorId",
+      "privat_id as privat",
+      "project_id as project",
+      "task_id as task",
+      "meetingroom_id as meetingroom",
+    ])
+    .where("id", "=", messageId)
+    .where("deleted", "=", 0)
+    .executeTakeFirst();
   if (!row) return null;
   const { id, authorId, ...columns } = row;
   const kind = (Object.keys(columns) as (keyof typeof columns)[]).find((k) => columns[k] !== null);

@@ -1,8 +1,9 @@
 import { randomUUID } from "node:crypto";
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
 import { ServiceError, notFound } from "../../errors.js";
 import { idForCreate, insertNew } from "../ids.js";
-import { CHAT_COLUMNS, type ChatRef } from "./chat-scope.js";
+import { CHAT_COLUMNS, type ChatKind, type ChatRef } from "./chat-scope.js";
 import { placeOfMessage } from "./message-read.js";
 
 export interface EntityInput {
@@ -31,130 +32,151 @@ const SENDABLE_TYPES = new Set(["text", "file"]);
  * A file the user may see, in the chat's team: one of a private chat they are
  * in, of a task or space they belong to, or a loose one they uploaded.
  */
-function fileVisible(db: Db, fileId: string, userId: string, teamId: string): boolean {
-  return (
-    db
-      .prepare(
-        `SELECT 1 FROM files f WHERE f.id = @file AND f.team_id = @team AND CASE
-           WHEN f.privat_id IS NOT NULL THEN EXISTS (SELECT 1 FROM privat_members pm
-             WHERE pm.privat_id = f.privat_id AND pm.user_id = @user)
-           WHEN f.task_id IS NOT NULL THEN EXISTS (SELECT 1 FROM tasks t
-             JOIN project_members pm ON pm.project_id = t.project_id AND pm.user_id = @user
-             WHERE t.id = f.task_id)
-           WHEN f.project_id IS NOT NULL THEN EXISTS (SELECT 1 FROM project_members pm
-             WHERE pm.project_id = f.project_id AND pm.user_id = @user)
-           ELSE f.author_id = @user
-         END`,
-      )
-      .get({ file: fileId, user: userId, team: teamId }) !== undefined
-  );
+async function fileVisible(
+  db: Db,
+  fileId: string,
+  userId: string,
+  teamId: string,
+): Promise<boolean> {
+  const { rows } = await sql`SELECT 1 AS visible FROM files f
+    WHERE f.id = ${fileId} AND f.team_id = ${teamId} AND CASE
+      WHEN f.privat_id IS NOT NULL THEN EXISTS (SELECT 1 FROM privat_members pm
+        WHERE pm.privat_id = f.privat_id AND pm.user_id = ${userId})
+      WHEN f.task_id IS NOT NULL THEN EXISTS (SELECT 1 FROM tasks t
+        JOIN project_members pm ON pm.project_id = t.project_id AND pm.user_id = ${userId}
+        WHERE t.id = f.task_id)
+      WHEN f.project_id IS NOT NULL THEN EXISTS (SELECT 1 FROM project_members pm
+        WHERE pm.project_id = f.project_id AND pm.user_id = ${userId})
+      ELSE f.author_id = ${userId}
+    END`.execute(db);
+  return rows.length > 0;
 }
 
-function checkNewMessage(db: Db, input: NewMessage): { type: string; body: string } {
+async function checkNewMessage(db: Db, input: NewMessage): Promise<{ type: string; body: string }> {
   const type = input.type ?? "text";
   if (!SENDABLE_TYPES.has(type)) throw new ServiceError("Invalid message type");
   const body = input.body ?? "";
   if (type === "file" && !input.fileId) throw new ServiceError("A file message needs a file");
   if (!input.fileId && body.trim() === "") throw new ServiceError("Message cannot be empty");
-  if (input.fileId && !fileVisible(db, input.fileId, input.authorId, input.chat.teamId)) {
+  if (input.fileId && !(await fileVisible(db, input.fileId, input.authorId, input.chat.teamId))) {
     throw notFound("File");
   }
   if (input.parentId) {
-    const parent = placeOfMessage(db, input.parentId);
+    const parent = await placeOfMessage(db, input.parentId);
     const sameChat = parent?.scope.kind === input.chat.kind && parent.scope.id === input.chat.id;
     if (!sameChat) throw notFound("Message");
   }
   if (input.chat.kind === "privat") {
-    const inactive = db
-      .prepare("SELECT inactive FROM privats WHERE id = ?")
-      .pluck()
-      .get(input.chat.id) as number;
-    if (inactive === 1) throw new ServiceError("This conversation can no longer receive messages");
+    const privat = await db
+      .selectFrom("privats")
+      .select("inactive")
+      .where("id", "=", input.chat.id)
+      .executeTakeFirst();
+    if (privat?.inactive === 1) {
+      throw new ServiceError("This conversation can no longer receive messages");
+    }
   }
   return { type, body };
 }
 
+// The record that owns each kind of chat.
+const CHAT_OWNERS: Readonly<Record<ChatKind, "privats" | "projects" | "tasks" | "meetingrooms">> = {
+  privat: "privats",
+  project: "projects",
+  task: "tasks",
+  meetingroom: "meetingrooms",
+};
+
 /**
  * Now, or just after the chat's newest message: two messages sent within one
- * millisecond must still list in the order they were written.
+ * millisecond must still list in the order they were written. Runs in the
+ * transaction that inserts; the no-op write locks the chat's record until then,
+ * so that concurrent senders to one chat take turns instead of reading the same
+ * newest time.
  */
-function nextTime(db: Db, chat: ChatRef): string {
-  const newest = db
-    .prepare(`SELECT MAX(created_at) FROM messages WHERE ${CHAT_COLUMNS[chat.kind]} = ?`)
-    .pluck()
-    .get(chat.id) as string | null;
+async function nextTime(db: Db, chat: ChatRef): Promise<string> {
+  await sql`UPDATE ${sql.table(CHAT_OWNERS[chat.kind])} SET updated_at = updated_at
+    WHERE id = ${chat.id}`.execute(db);
+  const { newest } = await db
+    .selectFrom("messages")
+    .select((eb) => eb.fn.max("created_at").as("newest"))
+    .where(CHAT_COLUMNS[chat.kind], "=", chat.id)
+    .executeTakeFirstOrThrow();
   const now = Date.now();
   const after = newest === null ? now : Date.parse(newest) + 1;
   return new Date(Math.max(now, after)).toISOString();
 }
 
 /** Writes a message and its mentions; returns its id. */
-export function createMessage(db: Db, input: NewMessage): string {
+export async function createMessage(db: Db, input: NewMessage): Promise<string> {
   const id = idForCreate(input.id);
-  const { type, body } = checkNewMessage(db, input);
-  const insertEntity = db.prepare(
-    `INSERT INTO message_entities
-       (id, message_id, type, id_mention, label, start_offset, end_offset, position)
-     VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
-  );
-  db.transaction(() => {
-    const now = nextTime(db, input.chat);
-    insertNew(() =>
+  const { type, body } = await checkNewMessage(db, input);
+  await inTransaction(db, async (db) => {
+    const now = await nextTime(db, input.chat);
+    await insertNew(() =>
       db
-        .prepare(
-          `INSERT INTO messages (id, author_id, body, type, ${CHAT_COLUMNS[input.chat.kind]},
-             file_id, parent_id, created_at, updated_at)
-           VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)`,
-        )
-        .run(
+        .insertInto("messages")
+        .values({
           id,
-          input.authorId,
+          author_id: input.authorId,
           body,
           type,
-          input.chat.id,
-          input.fileId ?? null,
-          input.parentId ?? null,
-          now,
-          now,
-        ),
+          [CHAT_COLUMNS[input.chat.kind]]: input.chat.id,
+          file_id: input.fileId ?? null,
+          parent_id: input.parentId ?? null,
+          created_at: now,
+          updated_at: now,
+        })
+        .execute(),
     );
-    (input.entities ?? []).forEach((entity, position) => {
-      if (!entity) return;
-      insertEntity.run(
-        randomUUID(),
-        id,
-        entity.type ?? null,
-        entity.idMention ?? null,
-        entity.label ?? null,
-        entity.start ?? null,
-        entity.end ?? null,
-        position,
-      );
-    });
-  })();
+    const entities = (input.entities ?? []).flatMap((entity, position) =>
+      entity
+        ? [
+            {
+              id: randomUUID(),
+              message_id: id,
+              type: entity.type ?? null,
+              id_mention: entity.idMention ?? null,
+              label: entity.label ?? null,
+              start_offset: entity.start ?? null,
+              end_offset: entity.end ?? null,
+              position,
+            },
+          ]
+        : [],
+    );
+    if (entities.length > 0) await db.insertInto("message_entities").values(entities).execute();
+  });
   return id;
 }
 
 /** Replaces a message's text; its mentions stay as they were. */
-export function editMessage(db: Db, messageId: string, body: string, hasFile: boolean): void {
+export async function editMessage(
+  db: Db,
+  messageId: string,
+  body: string,
+  hasFile: boolean,
+): Promise<void> {
   if (!hasFile && body.trim() === "") throw new ServiceError("Message cannot be empty");
-  db.prepare("UPDATE messages SET body = ?, updated_at = ? WHERE id = ?").run(
-    body,
-    new Date().toISOString(),
-    messageId,
-  );
+  await db
+    .updateTable("messages")
+    .set({ body, updated_at: new Date().toISOString() })
+    .where("id", "=", messageId)
+    .execute();
 }
 
 /**
  * Deletes a message for good: its text, mentions and reactions go; the row
  * stays as a marker so that replies keep their thread.
  */
-export function deleteMessage(db: Db, messageId: string): void {
-  db.transaction(() => {
-    db.prepare(
-      `UPDATE messages SET deleted = 1, body = '', file_id = NULL, updated_at = ? WHERE id = ?`,
-    ).run(new Date().toISOString(), messageId);
-    db.prepare("DELETE FROM message_entities WHERE message_id = ?").run(messageId);
-    db.prepare("DELETE FROM reactions WHERE message_id = ?").run(messageId);
-  })();
+export async function deleteMessage(db: Db, messageId: string): Promise<void> {
+  await inTransaction(db, async (db) => {
+    await db
+      .updateTable("messages")
+      .set({ deleted: 1, body: "", file_id: null, updated_at: new Date().toISOString() })
+      .where("id", "=", messageId)
+      .execute();
+    await db.deleteFrom("message_entities").where("message_id", "=", messageId).execute();
+    await db.deleteFrom("reactions").where("message_id", "=", messageId).execute();
+  });
 }

@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql, type RawBuilder } from "kysely";
+import type { Db } from "../../db/database.js";
 import type { PrivatRecord, UserRecord } from "../records.js";
 import { privatMembers } from "../users/users.js";
 
@@ -14,17 +15,21 @@ interface PrivatRow {
 }
 
 // Activity entries neither move a chat's last message nor count as unread.
-const PRIVAT_SELECT = `SELECT c.id, c.name, c.logo, c.inactive, pm.updated,
-    c.created_at AS createdAt,
-    (SELECT MAX(m.created_at) FROM messages m
-       WHERE m.privat_id = c.id AND m.deleted = 0
-         AND m.type NOT IN ('Activity', 'videoactivity')) AS lastMessage,
-    (SELECT COUNT(*) FROM messages m
-       WHERE m.privat_id = c.id AND m.deleted = 0
-         AND m.type NOT IN ('Activity', 'videoactivity')
-         AND (m.author_id IS NULL OR m.author_id <> @user)
-         AND (pm.updated IS NULL OR m.created_at > pm.updated)) AS unread
-  FROM privat_members pm JOIN privats c ON c.id = pm.privat_id`;
+// Wrapped so that the order can name the computed last message.
+const privatSelect = (userId: string): RawBuilder<unknown> => sql`SELECT * FROM (
+    SELECT c.id, c.name, c.logo, c.inactive, c.team_id, pm.user_id, pm.updated,
+      c.created_at AS "createdAt",
+      (SELECT MAX(m.created_at) FROM messages m
+         WHERE m.privat_id = c.id AND m.deleted = 0
+           AND m.type NOT IN ('Activity', 'videoactivity')) AS "lastMessage",
+      (SELECT COUNT(*) FROM messages m
+         WHERE m.privat_id = c.id AND m.deleted = 0
+           AND m.type NOT IN ('Activity', 'videoactivity')
+           AND (m.author_id IS NULL OR m.author_id <> ${userId})
+           AND (pm.updated IS NULL OR m.created_at > pm.updated)) AS unread
+    FROM privat_members pm JOIN privats c ON c.id = pm.privat_id
+    WHERE pm.user_id = ${userId}
+  ) AS chat`;
 
 /** An unnamed conversation is called after the other people in it. */
 function nameFor(stored: string | null, users: UserRecord[], viewerId: string): string {
@@ -34,8 +39,8 @@ function nameFor(stored: string | null, users: UserRecord[], viewerId: string): 
   return (others.length > 0 ? others : users).map(fullName).join(", ");
 }
 
-function toRecord(db: Db, row: PrivatRow, viewerId: string): PrivatRecord {
-  const users = privatMembers(db, row.id);
+async function toRecord(db: Db, row: PrivatRow, viewerId: string): Promise<PrivatRecord> {
+  const users = await privatMembers(db, row.id);
   return {
     id: row.id,
     name: nameFor(row.name, users, viewerId),
@@ -50,20 +55,25 @@ function toRecord(db: Db, row: PrivatRow, viewerId: string): PrivatRecord {
 }
 
 /** The user's private chats in a team, most recently active first. */
-export function privatsOfMember(db: Db, userId: string, teamId: string): PrivatRecord[] {
-  const rows = db
-    .prepare(
-      `${PRIVAT_SELECT} WHERE pm.user_id = @user AND c.team_id = @team
-       ORDER BY COALESCE(lastMessage, c.created_at) DESC, c.id`,
-    )
-    .all({ user: userId, team: teamId }) as PrivatRow[];
-  return rows.map((row) => toRecord(db, row, userId));
+export async function privatsOfMember(
+  db: Db,
+  userId: string,
+  teamId: string,
+): Promise<PrivatRecord[]> {
+  const { rows } = await sql<PrivatRow>`${privatSelect(userId)}
+    WHERE chat.team_id = ${teamId}
+    ORDER BY COALESCE(chat."lastMessage", chat."createdAt") DESC, chat.id`.execute(db);
+  return Promise.all(rows.map((row) => toRecord(db, row, userId)));
 }
 
 /** One private chat as a member sees it (own unread count), or null for a non-member. */
-export function privatOfMember(db: Db, privatId: string, userId: string): PrivatRecord | null {
-  const row = db
-    .prepare(`${PRIVAT_SELECT} WHERE pm.user_id = @user AND c.id = @privat`)
-    .get({ user: userId, privat: privatId }) as PrivatRow | undefined;
+export async function privatOfMember(
+  db: Db,
+  privatId: string,
+  userId: string,
+): Promise<PrivatRecord | null> {
+  const [row] = (
+    await sql<PrivatRow>`${privatSelect(userId)} WHERE chat.id = ${privatId}`.execute(db)
+  ).rows;
   return row ? toRecord(db, row, userId) : null;
 }

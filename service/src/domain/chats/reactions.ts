@@ -1,4 +1,4 @@
-import type { Db } from "../../db/open.js";
+import type { Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
 import { newId } from "../ids.js";
 
@@ -9,18 +9,33 @@ const MAX_EMOJI_LENGTH = 32;
  * Adds the user's reaction to a message. Reacting twice with the same emoji
  * keeps the first one, so a repeated click cannot stack duplicates.
  */
-export function addReaction(db: Db, messageId: string, userId: string, emoji: string): string {
+export async function addReaction(
+  db: Db,
+  messageId: string,
+  userId: string,
+  emoji: string,
+): Promise<string> {
   const text = emoji.trim();
   if (text === "" || text.length > MAX_EMOJI_LENGTH) throw new ServiceError("Invalid emoji");
-  const existing = db
-    .prepare("SELECT id FROM reactions WHERE message_id = ? AND user_id = ? AND emoji = ?")
-    .pluck()
-    .get(messageId, userId, text) as string | undefined;
-  if (existing) return existing;
+  const existing = await db
+    .selectFrom("reactions")
+    .select("id")
+    .where("message_id", "=", messageId)
+    .where("user_id", "=", userId)
+    .where("emoji", "=", text)
+    .executeTakeFirst();
+  if (existing) return existing.id;
   const id = newId();
-  db.prepare(
-    "INSERT INTO reactions (id, message_id, user_id, emoji, created_at) VALUES (?, ?, ?, ?, ?)",
-  ).run(id, messageId, userId, text, new Date().toISOString());
+  await db
+    .insertInto("reactions")
+    .values({
+      id,
+      message_id: messageId,
+      user_id: userId,
+      emoji: text,
+      created_at: new Date().toISOString(),
+    })
+    .execute();
   return id;
 }
 
@@ -30,13 +45,15 @@ export interface ReactionPlace {
   messageId: string;
 }
 
-export function reactionPlace(db: Db, reactionId: string): ReactionPlace | null {
-  const row = db
-    .prepare("SELECT id, user_id AS userId, message_id AS messageId FROM reactions WHERE id = ?")
-    .get(reactionId) as ReactionPlace | undefined;
+export async function reactionPlace(db: Db, reactionId: string): Promise<ReactionPlace | null> {
+  const row = await db
+    .selectFrom("reactions")
+    .select(["id", "user_id as userId", "message_id as messageId"])
+    .where("id", "=", reactionId)
+    .executeTakeFirst();
   return row ?? null;
 }
 
-export function removeReaction(db: Db, reactionId: string): void {
-  db.prepare("DELETE FROM reactions WHERE id = ?").run(reactionId);
+export async function removeReaction(db: Db, reactionId: string): Promise<void> {
+  await db.deleteFrom("reactions").where("id", "=", reactionId).execute();
 }

@@ -1,7 +1,8 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
 import { idForCreate, insertNew } from "../ids.js";
-import { AUTHOR_COLUMNS, authorOf, refOf, type AuthorColumns } from "../places/records.js";
+import { authorOf, refOf } from "../places/records.js";
 import type { UserRecord } from "../records.js";
 import type { EventRecord, EventStatus } from "./records.js";
 
@@ -18,46 +19,51 @@ export function storedRepetition(recurring: string): string {
   return recurring;
 }
 
-interface EventRow extends AuthorColumns {
-  id: string;
-  teamId: string;
-  title: string;
-  description: string | null;
-  startDate: string;
-  endDate: string;
-  type: string | null;
-  recurring: string;
-  location: string | null;
-  meetingroomId: string | null;
-  projectId: string | null;
-  createdAt: string;
-  updatedAt: string;
+async function participants(db: Db, eventId: string, status: EventStatus): Promise<UserRecord[]> {
+  return db
+    .selectFrom("event_users as eu")
+    .innerJoin("users as u", "u.id", "eu.user_id")
+    .select(["u.id", "u.firstname", "u.lastname", "u.profile_img as profileImg", "u.email"])
+    .where("eu.event_id", "=", eventId)
+    .where("eu.status", "=", status)
+    .orderBy("u.firstname")
+    .orderBy("u.lastname")
+    .orderBy("u.id")
+    .execute();
 }
 
-const EVENT_SELECT = `SELECT e.id, e.team_id AS teamId, e.title, e.description,
-  e.start_date AS startDate, e.end_date AS endDate, e.type, e.recurring, e.location,
-  e.meetingroom_id AS meetingroomId, e.project_id AS projectId, e.created_at AS createdAt,
-  e.updated_at AS updatedAt, ${AUTHOR_COLUMNS}
-  FROM events e LEFT JOIN users a ON a.id = e.author_id`;
-
-function participants(db: Db, eventId: string, status: EventStatus): UserRecord[] {
-  const rows = db
-    .prepare(
-      `SELECT u.id, u.firstname, u.lastname, u.profile_img AS profileImg, u.email
-       FROM event_users eu JOIN users u ON u.id = eu.user_id
-       WHERE eu.event_id = ? AND eu.status = ? ORDER BY u.firstname, u.lastname, u.id`,
-    )
-    .all(eventId, status) as UserRecord[];
-  return rows;
-}
-
-export function eventRecord(db: Db, eventId: string): EventRecord | null {
-  const row = db.prepare(`${EVENT_SELECT} WHERE e.id = ?`).get(eventId) as EventRow | undefined;
+export async function eventRecord(db: Db, eventId: string): Promise<EventRecord | null> {
+  const row = await db
+    .selectFrom("events as e")
+    .leftJoin("users as a", "a.id", "e.author_id")
+    .select([
+      "e.id",
+      "e.team_id as teamId",
+      "e.title",
+      "e.description",
+      "e.start_date as startDate",
+      "e.end_date as endDate",
+      "e.type",
+      "e.recurring",
+      "e.location",
+      "e.meetingroom_id as meetingroomId",
+      "e.project_id as projectId",
+      "e.created_at as createdAt",
+      "e.updated_at as updatedAt",
+      "a.id as authorId",
+      "a.firstname as authorFirstname",
+      "a.lastname as authorLastname",
+      "a.profile_img as authorProfileImg",
+    ])
+    .where("e.id", "=", eventId)
+    .executeTakeFirst();
   if (!row) return null;
-  const guests = db
-    .prepare("SELECT email FROM event_guests WHERE event_id = ? ORDER BY email")
-    .pluck()
-    .all(eventId) as string[];
+  const guests = await db
+    .selectFrom("event_guests")
+    .select("email")
+    .where("event_id", "=", eventId)
+    .orderBy("email")
+    .execute();
   return {
     id: row.id,
     title: row.title,
@@ -69,10 +75,10 @@ export function eventRecord(db: Db, eventId: string): EventRecord | null {
     meet: refOf(row.meetingroomId),
     team: { id: row.teamId },
     author: authorOf(row),
-    usersInvited: participants(db, eventId, "invited"),
-    usersAccepted: participants(db, eventId, "accepted"),
-    usersRejected: participants(db, eventId, "rejected"),
-    guests,
+    usersInvited: await participants(db, eventId, "invited"),
+    usersAccepted: await participants(db, eventId, "accepted"),
+    usersRejected: await participants(db, eventId, "rejected"),
+    guests: guests.map((guest) => guest.email),
     location: row.location,
     project: refOf(row.projectId),
     createdAt: row.createdAt,
@@ -89,32 +95,32 @@ export interface EventRef {
 }
 
 /** The event if the user wrote it or takes part in it, in the given team. */
-export function visibleEvent(
+export async function visibleEvent(
   db: Db,
   eventId: string,
   userId: string,
   teamId: string,
-): EventRef | null {
-  const row = db
-    .prepare(
-      `SELECT e.id, e.team_id AS teamId, e.author_id AS authorId, eu.status
-       FROM events e LEFT JOIN event_users eu ON eu.event_id = e.id AND eu.user_id = ?
-       WHERE e.id = ? AND e.team_id = ?`,
+): Promise<EventRef | null> {
+  const row = await db
+    .selectFrom("events as e")
+    .leftJoin("event_users as eu", (join) =>
+      join.onRef("eu.event_id", "=", "e.id").on("eu.user_id", "=", userId),
     )
-    .get(userId, eventId, teamId) as EventRef | undefined;
+    .select(["e.id", "e.team_id as teamId", "e.author_id as authorId", "eu.status"])
+    .where("e.id", "=", eventId)
+    .where("e.team_id", "=", teamId)
+    .executeTakeFirst();
   if (!row) return null;
-  return row.authorId === userId || row.status !== null ? row : null;
+  const ref = { ...row, status: row.status as EventStatus | null };
+  return ref.authorId === userId || ref.status !== null ? ref : null;
 }
 
 /** Everyone an event concerns: its author and its participants. */
-export function eventAudience(db: Db, eventId: string): string[] {
-  return db
-    .prepare(
-      `SELECT author_id FROM events WHERE id = ? AND author_id IS NOT NULL
-       UNION SELECT user_id FROM event_users WHERE event_id = ?`,
-    )
-    .pluck()
-    .all(eventId, eventId) as string[];
+export async function eventAudience(db: Db, eventId: string): Promise<string[]> {
+  const { rows } = await sql<{ userId: string }>`
+    SELECT author_id AS "userId" FROM events WHERE id = ${eventId} AND author_id IS NOT NULL
+    UNION SELECT user_id FROM event_users WHERE event_id = ${eventId}`.execute(db);
+  return rows.map((row) => row.userId);
 }
 
 const EMAIL = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
@@ -157,61 +163,72 @@ export interface NewEvent extends EventFields {
 }
 
 /** Creates an event; an author who chose no list for themselves takes part as accepted. */
-export function createEvent(db: Db, input: NewEvent): EventRecord {
+export async function createEvent(db: Db, input: NewEvent): Promise<EventRecord> {
   const id = idForCreate(input.id);
   const title = checkTitle(input.title);
   checkDates(input.startDate, input.endDate);
   const recurring = storedRepetition(input.recurring);
   const guests = checkGuests(input.guests);
   const now = new Date().toISOString();
-  db.transaction(() => {
-    insertNew(() =>
+  await inTransaction(db, async (db) => {
+    await insertNew(() =>
       db
-        .prepare(
-          `INSERT INTO events (id, team_id, title, description, start_date, end_date, type,
-             recurring, meetingroom_id, author_id, created_at, updated_at)
-           VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`,
-        )
-        .run(
+        .insertInto("events")
+        .values({
           id,
-          input.teamId,
+          team_id: input.teamId,
           title,
-          input.description,
-          input.startDate,
-          input.endDate,
-          input.type,
+          description: input.description,
+          start_date: input.startDate,
+          end_date: input.endDate,
+          type: input.type,
           recurring,
-          input.meetingroomId,
-          input.authorId,
-          now,
-          now,
-        ),
+          meetingroom_id: input.meetingroomId,
+          author_id: input.authorId,
+          created_at: now,
+          updated_at: now,
+        })
+        .execute(),
     );
     const statuses = new Map<string, EventStatus>(input.invited.map((user) => [user, "invited"]));
     if (!statuses.has(input.authorId)) statuses.set(input.authorId, "accepted");
-    writeStatuses(db, id, statuses);
-    writeGuests(db, id, guests);
-  })();
-  return eventRecord(db, id)!;
+    await writeStatuses(db, id, statuses);
+    await writeGuests(db, id, guests);
+  });
+  return (await eventRecord(db, id))!;
 }
 
-function writeStatuses(db: Db, eventId: string, statuses: Map<string, EventStatus>): void {
-  db.prepare("DELETE FROM event_users WHERE event_id = ?").run(eventId);
-  const insert = db.prepare("INSERT INTO event_users (event_id, user_id, status) VALUES (?, ?, ?)");
-  for (const [userId, status] of statuses) insert.run(eventId, userId, status);
+async function writeStatuses(
+  db: Db,
+  eventId: string,
+  statuses: Map<string, EventStatus>,
+): Promise<void> {
+  await db.deleteFrom("event_users").where("event_id", "=", eventId).execute();
+  if (statuses.size === 0) return;
+  await db
+    .insertInto("event_users")
+    .values(
+      [...statuses].map(([userId, status]) => ({ event_id: eventId, user_id: userId, status })),
+    )
+    .execute();
 }
 
-function writeGuests(db: Db, eventId: string, guests: string[]): void {
-  db.prepare("DELETE FROM event_guests WHERE event_id = ?").run(eventId);
-  const insert = db.prepare("INSERT INTO event_guests (event_id, email) VALUES (?, ?)");
-  for (const email of guests) insert.run(eventId, email);
+async function writeGuests(db: Db, eventId: string, guests: string[]): Promise<void> {
+  await db.deleteFrom("event_guests").where("event_id", "=", eventId).execute();
+  if (guests.length === 0) return;
+  await db
+    .insertInto("event_guests")
+    .values(guests.map((email) => ({ event_id: eventId, email })))
+    .execute();
 }
 
-export function currentStatuses(db: Db, eventId: string): Map<string, EventStatus> {
-  const rows = db
-    .prepare("SELECT user_id AS userId, status FROM event_users WHERE event_id = ?")
-    .all(eventId) as { userId: string; status: EventStatus }[];
-  return new Map(rows.map((row) => [row.userId, row.status]));
+export async function currentStatuses(db: Db, eventId: string): Promise<Map<string, EventStatus>> {
+  const rows = await db
+    .selectFrom("event_users")
+    .select(["user_id", "status"])
+    .where("event_id", "=", eventId)
+    .execute();
+  return new Map(rows.map((row) => [row.user_id, row.status as EventStatus]));
 }
 
 export interface ListChanges {
@@ -258,8 +275,8 @@ export interface EventEdit {
   guests: readonly (string | null)[] | null;
 }
 
-export function editEvent(db: Db, eventId: string, edit: EventEdit): EventRecord {
-  const stored = eventRecord(db, eventId)!;
+export async function editEvent(db: Db, eventId: string, edit: EventEdit): Promise<EventRecord> {
+  const stored = (await eventRecord(db, eventId))!;
   const { fields } = edit;
   const title = fields.title === undefined ? stored.title : checkTitle(fields.title);
   const startDate = fields.startDate ?? stored.startDate;
@@ -271,91 +288,84 @@ export function editEvent(db: Db, eventId: string, edit: EventEdit): EventRecord
       : storedRepetition(fields.recurring);
   const guests = edit.guests === null ? null : checkGuests(edit.guests);
   const now = new Date().toISOString();
-  db.transaction(() => {
-    db.prepare(
-      `UPDATE events SET title = ?, description = ?, start_date = ?, end_date = ?, type = ?,
-         recurring = ?, meetingroom_id = ?, updated_at = ? WHERE id = ?`,
-    ).run(
-      title,
-      fields.description === undefined ? stored.description : fields.description,
-      startDate,
-      endDate,
-      fields.type === undefined ? stored.type : fields.type,
-      recurring,
-      fields.meetingroomId === undefined ? (stored.meet?.id ?? null) : fields.meetingroomId,
-      now,
-      eventId,
-    );
-    if (edit.statuses) writeStatuses(db, eventId, edit.statuses);
-    if (guests) writeGuests(db, eventId, guests);
-  })();
-  return eventRecord(db, eventId)!;
+  await inTransaction(db, async (db) => {
+    await db
+      .updateTable("events")
+      .set({
+        title,
+        description: fields.description === undefined ? stored.description : fields.description,
+        start_date: startDate,
+        end_date: endDate,
+        type: fields.type === undefined ? stored.type : fields.type,
+        recurring,
+        meetingroom_id:
+          fields.meetingroomId === undefined ? (stored.meet?.id ?? null) : fields.meetingroomId,
+        updated_at: now,
+      })
+      .where("id", "=", eventId)
+      .execute();
+    if (edit.statuses) await writeStatuses(db, eventId, edit.statuses);
+    if (guests) await writeGuests(db, eventId, guests);
+  });
+  return (await eventRecord(db, eventId))!;
 }
 
 /** The user's current team while they are still an active member of it. */
-export function activeCurrentTeam(db: Db, userId: string): string | null {
-  const teamId = db
-    .prepare(
-      `SELECT tm.team_id FROM users u JOIN team_members tm
-         ON tm.team_id = u.current_team_id AND tm.user_id = u.id AND tm.status = 'active'
-       WHERE u.id = ?`,
+export async function activeCurrentTeam(db: Db, userId: string): Promise<string | null> {
+  const row = await db
+    .selectFrom("users as u")
+    .innerJoin("team_members as tm", (join) =>
+      join
+        .onRef("tm.team_id", "=", "u.current_team_id")
+        .onRef("tm.user_id", "=", "u.id")
+        .on("tm.status", "=", "active"),
     )
-    .pluck()
-    .get(userId) as string | undefined;
-  return teamId ?? null;
+    .select("tm.team_id")
+    .where("u.id", "=", userId)
+    .executeTakeFirst();
+  return row?.team_id ?? null;
 }
 
-const VISIBLE_TO = `e.team_id = @team
-  AND (e.author_id = @user
-    OR EXISTS (SELECT 1 FROM event_users eu WHERE eu.event_id = e.id AND eu.user_id = @user))`;
+const visibleTo = (userId: string, teamId: string) => sql`e.team_id = ${teamId}
+  AND (e.author_id = ${userId}
+    OR EXISTS (SELECT 1 FROM event_users eu WHERE eu.event_id = e.id AND eu.user_id = ${userId}))`;
 
 /**
  * The events of a team the user wrote or takes part in, by start. With a
  * range: those overlapping it, and repeating ones that started before its end.
  */
-export function eventsOfMember(
+export async function eventsOfMember(
   db: Db,
   userId: string,
   teamId: string,
   range: { startDate: string | null; endDate: string | null },
   page: { limit: number; offset: number },
-): EventRecord[] {
-  const ids = db
-    .prepare(
-      `SELECT e.id FROM events e WHERE ${VISIBLE_TO}
-         AND (@end IS NULL OR e.start_date <= @end)
-         AND (@start IS NULL OR e.end_date >= @start OR e.recurring <> 'No')
-       ORDER BY e.start_date, e.id LIMIT @limit OFFSET @offset`,
-    )
-    .pluck()
-    .all({
-      user: userId,
-      team: teamId,
-      start: range.startDate,
-      end: range.endDate,
-      ...page,
-    }) as string[];
-  return ids.map((id) => eventRecord(db, id)!);
+): Promise<EventRecord[]> {
+  const { startDate: start, endDate: end } = range;
+  const { rows } = await sql<{ id: string }>`
+    SELECT e.id FROM events e WHERE ${visibleTo(userId, teamId)}
+      AND (CAST(${end} AS TEXT) IS NULL OR e.start_date <= ${end})
+      AND (CAST(${start} AS TEXT) IS NULL OR e.end_date >= ${start} OR e.recurring <> 'No')
+    ORDER BY e.start_date, e.id LIMIT ${page.limit} OFFSET ${page.offset}`.execute(db);
+  const events: EventRecord[] = [];
+  for (const { id } of rows) events.push((await eventRecord(db, id))!);
+  return events;
 }
 
 /** The latest-starting event of a meeting room that the user wrote or takes part in. */
-export function eventOfRoom(
+export async function eventOfRoom(
   db: Db,
   roomId: string,
   userId: string,
   teamId: string,
-): EventRecord | null {
-  const id = db
-    .prepare(
-      `SELECT e.id FROM events e WHERE e.meetingroom_id = @room AND ${VISIBLE_TO}
-       ORDER BY e.start_date DESC, e.id LIMIT 1`,
-    )
-    .pluck()
-    .get({ room: roomId, user: userId, team: teamId }) as string | undefined;
-  return id ? eventRecord(db, id) : null;
+): Promise<EventRecord | null> {
+  const { rows } = await sql<{ id: string }>`
+    SELECT e.id FROM events e WHERE e.meetingroom_id = ${roomId} AND ${visibleTo(userId, teamId)}
+    ORDER BY e.start_date DESC, e.id LIMIT 1`.execute(db);
+  return rows.length > 0 ? eventRecord(db, rows[0].id) : null;
 }
 
-export function deleteEvent(db: Db, eventId: string): { id: string } {
-  db.prepare("DELETE FROM events WHERE id = ?").run(eventId);
+export async function deleteEvent(db: Db, eventId: string): Promise<{ id: string }> {
+  await db.deleteFrom("events").where("id", "=", eventId).execute();
   return { id: eventId };
 }

@@ -1,5 +1,5 @@
 import { newToken, tokenDigest } from "../../auth/tokens.js";
-import type { Db } from "../../db/open.js";
+import { inTransaction, type Db } from "../../db/database.js";
 import type { AccountLinks } from "../../mail/links.js";
 import { queueMail } from "../../mail/outbox.js";
 import { invitationMail } from "../../mail/templates.js";
@@ -25,7 +25,14 @@ export interface Invitation {
   userId: string | null;
 }
 
-const COLUMNS = `id, team_id AS teamId, project_id AS projectId, email, user_id AS userId`;
+/** Open invitations (not yet accepted, not expired) as callers see them. */
+function openInvitations(db: Db, now: Date) {
+  return db
+    .selectFrom("invitations")
+    .select(["id", "team_id as teamId", "project_id as projectId", "email", "user_id as userId"])
+    .where("accepted_at", "is", null)
+    .where("expires_at", ">", now.toISOString());
+}
 
 export interface IssuedInvitation {
   invitationId: string;
@@ -40,60 +47,70 @@ export interface IssuedInvitation {
  * without an account gets a pending one (listed with the space's members) that
  * the link lets them complete; someone with an account joins when they accept.
  */
-export function inviteToSpace(
+export async function inviteToSpace(
   db: Db,
   links: AccountLinks,
   request: { projectId: string; email: string; invitedBy: string | null },
   now = new Date(),
-): IssuedInvitation {
+): Promise<IssuedInvitation> {
   const email = normalizeEmail(request.email);
-  const space = db
-    .prepare(
-      `SELECT p.id, p.name, p.team_id AS teamId, t.name AS teamName FROM projects p
-       JOIN teams t ON t.id = p.team_id WHERE p.id = ? AND p.is_personal = 0`,
-    )
-    .get(request.projectId) as
-    { id: string; name: string; teamId: string; teamName: string } | undefined;
+  const space = await db
+    .selectFrom("projects as p")
+    .innerJoin("teams as t", "t.id", "p.team_id")
+    .select(["p.id", "p.name", "p.team_id as teamId", "t.name as teamName"])
+    .where("p.id", "=", request.projectId)
+    .where("p.is_personal", "=", 0)
+    .executeTakeFirst();
   if (!space) throw notFound("Project");
   const inviter = request.invitedBy
-    ? (db.prepare("SELECT firstname, lastname FROM users WHERE id = ?").get(request.invitedBy) as
-        { firstname: string; lastname: string } | undefined)
+    ? await db
+        .selectFrom("users")
+        .select(["firstname", "lastname"])
+        .where("id", "=", request.invitedBy)
+        .executeTakeFirst()
     : undefined;
 
   const token = newToken();
   const invitationId = newId();
   const at = now.toISOString();
-  const issued = db.transaction(() => {
-    const existing = accountByEmail(db, email);
-    const userId = existing?.id ?? createPendingAccount(db, email, now);
+  const issued = await inTransaction(db, async (db) => {
+    const existing = await accountByEmail(db, email);
+    const userId = existing?.id ?? (await createPendingAccount(db, email, now));
     const pending = !existing || isPendingInvitee(existing);
-    db.prepare(
-      `INSERT INTO team_members (team_id, user_id, status, invited_by, created_at)
-       VALUES (?, ?, 'invited', ?, ?) ON CONFLICT (team_id, user_id) DO NOTHING`,
-    ).run(space.teamId, userId, request.invitedBy, at);
+    await db
+      .insertInto("team_members")
+      .values({
+        team_id: space.teamId,
+        user_id: userId,
+        status: "invited",
+        invited_by: request.invitedBy,
+        created_at: at,
+      })
+      .onConflict((oc) => oc.columns(["team_id", "user_id"]).doNothing())
+      .execute();
     // A pending invitee is listed with the space's members until they complete the account.
-    if (pending) addSpaceMember(db, space.id, userId, now);
-    db.prepare(
-      `INSERT INTO invitations (id, team_id, project_id, email, user_id, token_hash, invited_by,
-         created_at, expires_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)`,
-    ).run(
-      invitationId,
-      space.teamId,
-      space.id,
-      email,
-      userId,
-      tokenDigest(token),
-      request.invitedBy,
-      at,
-      new Date(now.getTime() + INVITATION_LIFETIME_MS).toISOString(),
-    );
+    if (pending) await addSpaceMember(db, space.id, userId, now);
+    await db
+      .insertInto("invitations")
+      .values({
+        id: invitationId,
+        team_id: space.teamId,
+        project_id: space.id,
+        email,
+        user_id: userId,
+        token_hash: tokenDigest(token),
+        invited_by: request.invitedBy,
+        created_at: at,
+        expires_at: new Date(now.getTime() + INVITATION_LIFETIME_MS).toISOString(),
+      })
+      .execute();
     return { userId, pending };
-  })();
+  });
   const link = issued.pending
     ? links.completeAccount(issued.userId, token)
     : links.joinSpace(space.id, invitationId, token);
   const inviterName = inviter ? `${inviter.firstname} ${inviter.lastname}`.trim() : null;
-  queueMail(
+  await queueMail(
     db,
     invitationMail(email, { inviter: inviterName, space: space.name, team: space.teamName }, link),
     now,
@@ -102,69 +119,56 @@ export function inviteToSpace(
 }
 
 /** An open invitation to a space addressed to this account (by id or address). */
-export function openInvitationTo(
+export async function openInvitationTo(
   db: Db,
   account: { id: string; email: string },
   projectId: string,
   now = new Date(),
-): Invitation | null {
-  const row = db
-    .prepare(
-      `SELECT ${COLUMNS} FROM invitations
-       WHERE project_id = @project AND accepted_at IS NULL AND expires_at > @now
-         AND (user_id = @user OR email = @email)
-       ORDER BY created_at DESC LIMIT 1`,
+): Promise<Invitation | null> {
+  const row = await openInvitations(db, now)
+    .where("project_id", "=", projectId)
+    .where((eb) =>
+      eb.or([eb("user_id", "=", account.id), eb("email", "=", normalizeEmail(account.email))]),
     )
-    .get({
-      project: projectId,
-      now: now.toISOString(),
-      user: account.id,
-      email: normalizeEmail(account.email),
-    }) as Invitation | undefined;
+    .orderBy("created_at", "desc")
+    .limit(1)
+    .executeTakeFirst();
   return row ?? null;
 }
 
 /** Every open invitation addressed to this account. */
-export function openInvitationsOf(
+export async function openInvitationsOf(
   db: Db,
   account: { id: string; email: string },
   now = new Date(),
-): Invitation[] {
-  return db
-    .prepare(
-      `SELECT ${COLUMNS} FROM invitations
-       WHERE accepted_at IS NULL AND expires_at > @now AND (user_id = @user OR email = @email)
-       ORDER BY created_at`,
+): Promise<Invitation[]> {
+  return openInvitations(db, now)
+    .where((eb) =>
+      eb.or([eb("user_id", "=", account.id), eb("email", "=", normalizeEmail(account.email))]),
     )
-    .all({
-      now: now.toISOString(),
-      user: account.id,
-      email: normalizeEmail(account.email),
-    }) as Invitation[];
+    .orderBy("created_at")
+    .execute();
 }
 
 /** The open invitation a link's secret names; `id` narrows it to one invitation. */
-export function openInvitationByToken(
+export async function openInvitationByToken(
   db: Db,
   token: string | null | undefined,
   now = new Date(),
-): Invitation | null {
+): Promise<Invitation | null> {
   if (!token) return null;
-  const row = db
-    .prepare(
-      `SELECT ${COLUMNS} FROM invitations
-       WHERE token_hash = ? AND accepted_at IS NULL AND expires_at > ?`,
-    )
-    .get(tokenDigest(token), now.toISOString()) as Invitation | undefined;
+  const row = await openInvitations(db, now)
+    .where("token_hash", "=", tokenDigest(token))
+    .executeTakeFirst();
   return row ?? null;
 }
 
-export function openInvitationById(db: Db, id: string, now = new Date()): Invitation | null {
-  const row = db
-    .prepare(
-      `SELECT ${COLUMNS} FROM invitations WHERE id = ? AND accepted_at IS NULL AND expires_at > ?`,
-    )
-    .get(id, now.toISOString()) as Invitation | undefined;
+export async function openInvitationById(
+  db: Db,
+  id: string,
+  now = new Date(),
+): Promise<Invitation | null> {
+  const row = await openInvitations(db, now).where("id", "=", id).executeTakeFirst();
   return row ?? null;
 }
 
@@ -177,30 +181,31 @@ export function acceptInvitation(
   invitation: Invitation,
   userId: string,
   now = new Date(),
-): boolean {
-  return db.transaction(() => {
-    const taken = db
-      .prepare(
-        "UPDATE invitations SET accepted_at = ?, user_id = ? WHERE id = ? AND accepted_at IS NULL",
-      )
-      .run(now.toISOString(), userId, invitation.id).changes;
-    if (taken !== 1) return false;
-    activateTeamMember(db, invitation.teamId, userId, now);
-    if (invitation.projectId) addSpaceMember(db, invitation.projectId, userId, now);
-    setCurrentTeam(db, userId, invitation.teamId);
+): Promise<boolean> {
+  return inTransaction(db, async (db) => {
+    const taken = await db
+      .updateTable("invitations")
+      .set({ accepted_at: now.toISOString(), user_id: userId })
+      .where("id", "=", invitation.id)
+      .where("accepted_at", "is", null)
+      .executeTakeFirst();
+    if (Number(taken.numUpdatedRows) !== 1) return false;
+    await activateTeamMember(db, invitation.teamId, userId, now);
+    if (invitation.projectId) await addSpaceMember(db, invitation.projectId, userId, now);
+    await setCurrentTeam(db, userId, invitation.teamId);
     return true;
-  })();
+  });
 }
 
 /** Joins the space an open invitation to this account names, or refuses. */
-export function joinInvitedSpace(
+export async function joinInvitedSpace(
   db: Db,
   account: { id: string; email: string },
   projectId: string,
   now = new Date(),
-): void {
-  const invitation = openInvitationTo(db, account, projectId, now);
-  if (!invitation || !acceptInvitation(db, invitation, account.id, now)) {
+): Promise<void> {
+  const invitation = await openInvitationTo(db, account, projectId, now);
+  if (!invitation || !(await acceptInvitation(db, invitation, account.id, now))) {
     throw new ServiceError("No invitation to this project", "FORBIDDEN");
   }
 }
@@ -210,24 +215,28 @@ export function joinInvitedSpace(
  * team; a space they were invited to (by account or address) is joined first.
  * Any other space is ignored.
  */
-export function enterSpaceOnSignIn(
+export async function enterSpaceOnSignIn(
   db: Db,
   user: { id: string; email: string },
   projectId: string,
   now = new Date(),
-): void {
-  const member = () =>
-    db
-      .prepare(
-        `SELECT p.team_id FROM projects p JOIN project_members pm ON pm.project_id = p.id
-         WHERE p.id = ? AND pm.user_id = ?`,
-      )
-      .pluck()
-      .get(projectId, user.id) as string | undefined;
-  let teamId = member();
+): Promise<void> {
+  const member = async () => {
+    const row = await db
+      .selectFrom("projects as p")
+      .innerJoin("project_members as pm", "pm.project_id", "p.id")
+      .select("p.team_id")
+      .where("p.id", "=", projectId)
+      .where("pm.user_id", "=", user.id)
+      .executeTakeFirst();
+    return row?.team_id;
+  };
+  let teamId = await member();
   if (!teamId) {
-    const invitation = openInvitationTo(db, user, projectId, now);
-    if (invitation && acceptInvitation(db, invitation, user.id, now)) teamId = member();
+    const invitation = await openInvitationTo(db, user, projectId, now);
+    if (invitation && (await acceptInvitation(db, invitation, user.id, now))) {
+      teamId = await member();
+    }
   }
-  if (teamId) setCurrentTeam(db, user.id, teamId);
+  if (teamId) await setCurrentTeam(db, user.id, teamId);
 }

@@ -1,6 +1,14 @@
-import type { Db } from "../../db/open.js";
+import type { Updateable } from "kysely";
+import type { Db } from "../../db/database.js";
+import type { DocsTable } from "../../db/tables.js";
 import { idForCreate, insertNew } from "../ids.js";
-import { AUTHOR_COLUMNS, authorOf, refOf, type AuthorColumns, type DocRecord } from "./records.js";
+import {
+  AUTHOR_SELECTION,
+  authorOf,
+  refOf,
+  type AuthorColumns,
+  type DocRecord,
+} from "./records.js";
 
 /** The body of a new doc: one empty paragraph block. */
 export const DEFAULT_DOC_DESCRIPTION =
@@ -21,10 +29,27 @@ interface DocRow extends AuthorColumns {
   updatedAt: string;
 }
 
-const DOC_SELECT = `SELECT d.id, d.title, d.emoji, d.cover, d.shared, d.has_yjs_state AS hasYjsState,
-  d.description, d.folder_id AS folderId, d.project_id AS projectId, d.task_id AS taskId,
-  d.created_at AS createdAt, d.updated_at AS updatedAt, ${AUTHOR_COLUMNS}
-  FROM docs d LEFT JOIN users a ON a.id = d.author_id`;
+/** Docs with their author's card. */
+function selectDocs(db: Db) {
+  return db
+    .selectFrom("docs as d")
+    .leftJoin("users as a", "a.id", "d.author_id")
+    .select([
+      "d.id",
+      "d.title",
+      "d.emoji",
+      "d.cover",
+      "d.shared",
+      "d.has_yjs_state as hasYjsState",
+      "d.description",
+      "d.folder_id as folderId",
+      "d.project_id as projectId",
+      "d.task_id as taskId",
+      "d.created_at as createdAt",
+      "d.updated_at as updatedAt",
+      ...AUTHOR_SELECTION,
+    ]);
+}
 
 function toRecord(row: DocRow): DocRecord {
   return {
@@ -44,8 +69,8 @@ function toRecord(row: DocRow): DocRecord {
   };
 }
 
-export function docRecord(db: Db, docId: string): DocRecord | null {
-  const row = db.prepare(`${DOC_SELECT} WHERE d.id = ?`).get(docId) as DocRow | undefined;
+export async function docRecord(db: Db, docId: string): Promise<DocRecord | null> {
+  const row = await selectDocs(db).where("d.id", "=", docId).executeTakeFirst();
   return row ? toRecord(row) : null;
 }
 
@@ -58,27 +83,25 @@ export interface NewDoc {
   authorId: string;
 }
 
-export function createDoc(db: Db, input: NewDoc): DocRecord {
+export async function createDoc(db: Db, input: NewDoc): Promise<DocRecord> {
   const id = idForCreate(input.id);
   const now = new Date().toISOString();
-  insertNew(() =>
+  await insertNew(() =>
     db
-      .prepare(
-        `INSERT INTO docs (id, project_id, folder_id, title, description, author_id, created_at,
-           updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
-      )
-      .run(
+      .insertInto("docs")
+      .values({
         id,
-        input.projectId,
-        input.folderId,
-        input.title ?? "",
-        input.description ?? DEFAULT_DOC_DESCRIPTION,
-        input.authorId,
-        now,
-        now,
-      ),
+        project_id: input.projectId,
+        folder_id: input.folderId,
+        title: input.title ?? "",
+        description: input.description ?? DEFAULT_DOC_DESCRIPTION,
+        author_id: input.authorId,
+        created_at: now,
+        updated_at: now,
+      })
+      .execute(),
   );
-  return docRecord(db, id)!;
+  return (await docRecord(db, id))!;
 }
 
 export interface DocChanges {
@@ -91,69 +114,61 @@ export interface DocChanges {
   moveTo?: { projectId: string; folderId: string | null };
 }
 
-// Each changeable text field and its column; only bound values reach the SQL.
-const TEXT_COLUMNS = {
-  title: "title",
-  emoji: "emoji",
-  cover: "cover",
-  description: "description",
-} as const;
-
-export function updateDoc(db: Db, docId: string, changes: DocChanges): DocRecord {
-  const now = new Date().toISOString();
-  db.transaction(() => {
-    for (const [field, column] of Object.entries(TEXT_COLUMNS)) {
-      const value = changes[field as keyof typeof TEXT_COLUMNS];
-      if (value === undefined) continue;
-      // A doc always has a title; an empty one reads as untitled.
-      const stored = field === "title" ? (value ?? "") : value;
-      db.prepare(`UPDATE docs SET ${column} = ? WHERE id = ?`).run(stored, docId);
-    }
-    if (changes.shared !== undefined && changes.shared !== null) {
-      db.prepare("UPDATE docs SET shared = ? WHERE id = ?").run(changes.shared ? 1 : 0, docId);
-    }
-    if (changes.moveTo) {
-      db.prepare("UPDATE docs SET project_id = ?, folder_id = ? WHERE id = ?").run(
-        changes.moveTo.projectId,
-        changes.moveTo.folderId,
-        docId,
-      );
-    }
-    db.prepare("UPDATE docs SET updated_at = ? WHERE id = ?").run(now, docId);
-  })();
-  return docRecord(db, docId)!;
+export async function updateDoc(db: Db, docId: string, changes: DocChanges): Promise<DocRecord> {
+  // One statement, so the changes land together.
+  const set: Updateable<DocsTable> = { updated_at: new Date().toISOString() };
+  // A doc always has a title; an empty one reads as untitled.
+  if (changes.title !== undefined) set.title = changes.title ?? "";
+  if (changes.emoji !== undefined) set.emoji = changes.emoji;
+  if (changes.cover !== undefined) set.cover = changes.cover;
+  if (changes.description !== undefined) set.description = changes.description;
+  if (changes.shared !== undefined && changes.shared !== null) set.shared = changes.shared ? 1 : 0;
+  if (changes.moveTo) {
+    set.project_id = changes.moveTo.projectId;
+    set.folder_id = changes.moveTo.folderId;
+  }
+  await db.updateTable("docs").set(set).where("id", "=", docId).execute();
+  return (await docRecord(db, docId))!;
 }
 
-export function deleteDoc(db: Db, docId: string): { id: string } {
-  db.prepare("DELETE FROM docs WHERE id = ?").run(docId);
+export async function deleteDoc(db: Db, docId: string): Promise<{ id: string }> {
+  await db.deleteFrom("docs").where("id", "=", docId).execute();
   return { id: docId };
 }
 
 /** Docs of a folder, or of a space's root. */
-export function docsAt(db: Db, projectId: string, folderId: string | null): DocRecord[] {
-  const rows = db
-    .prepare(
-      `${DOC_SELECT} WHERE d.project_id = ? AND d.folder_id IS ?
-       ORDER BY d.updated_at DESC, d.id`,
-    )
-    .all(projectId, folderId) as DocRow[];
+export async function docsAt(
+  db: Db,
+  projectId: string,
+  folderId: string | null,
+): Promise<DocRecord[]> {
+  const rows = await selectDocs(db)
+    .where("d.project_id", "=", projectId)
+    .where("d.folder_id", folderId === null ? "is" : "=", folderId)
+    .orderBy("d.updated_at", "desc")
+    .orderBy("d.id")
+    .execute();
   return rows.map(toRecord);
 }
 
 /** Every doc of the user's spaces in a team, a page at a time, most recently changed first. */
-export function docsOfMember(
+export async function docsOfMember(
   db: Db,
   userId: string,
   teamId: string,
   page: { limit: number; offset: number },
-): DocRecord[] {
-  const rows = db
-    .prepare(
-      `${DOC_SELECT}
-       JOIN projects p ON p.id = d.project_id AND p.team_id = @team
-       JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = @user
-       ORDER BY d.updated_at DESC, d.id LIMIT @limit OFFSET @offset`,
+): Promise<DocRecord[]> {
+  const rows = await selectDocs(db)
+    .innerJoin("projects as p", (join) =>
+      join.onRef("p.id", "=", "d.project_id").on("p.team_id", "=", teamId),
     )
-    .all({ user: userId, team: teamId, ...page }) as DocRow[];
+    .innerJoin("project_members as pm", (join) =>
+      join.onRef("pm.project_id", "=", "p.id").on("pm.user_id", "=", userId),
+    )
+    .orderBy("d.updated_at", "desc")
+    .orderBy("d.id")
+    .limit(page.limit)
+    .offset(page.offset)
+    .execute();
   return rows.map(toRecord);
 }

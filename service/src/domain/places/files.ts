@@ -1,7 +1,15 @@
-import type { Db } from "../../db/open.js";
+import type { Updateable } from "kysely";
+import type { Db } from "../../db/database.js";
+import type { FilesTable } from "../../db/tables.js";
 import { ServiceError } from "../../errors.js";
 import { newId } from "../ids.js";
-import { AUTHOR_COLUMNS, authorOf, refOf, type AuthorColumns, type FileRecord } from "./records.js";
+import {
+  AUTHOR_SELECTION,
+  authorOf,
+  refOf,
+  type AuthorColumns,
+  type FileRecord,
+} from "./records.js";
 
 /** Files must stay under 1 GiB. */
 export const MAX_FILE_BYTES = 1024 * 1024 * 1024;
@@ -29,11 +37,32 @@ interface FileRow extends AuthorColumns {
   updatedAt: string;
 }
 
-const FILE_SELECT = `SELECT f.id, f.name, f.type, f.size, f.shared, f.url, f.location, f.base64,
-  f.duration, f.category, f.code, f.folder_id AS folderId, f.project_id AS projectId,
-  f.privat_id AS privatId, f.task_id AS taskId, f.created_at AS createdAt,
-  f.updated_at AS updatedAt, ${AUTHOR_COLUMNS}
-  FROM files f LEFT JOIN users a ON a.id = f.author_id`;
+/** Files with their author's card. */
+function selectFiles(db: Db) {
+  return db
+    .selectFrom("files as f")
+    .leftJoin("users as a", "a.id", "f.author_id")
+    .select([
+      "f.id",
+      "f.name",
+      "f.type",
+      "f.size",
+      "f.shared",
+      "f.url",
+      "f.location",
+      "f.base64",
+      "f.duration",
+      "f.category",
+      "f.code",
+      "f.folder_id as folderId",
+      "f.project_id as projectId",
+      "f.privat_id as privatId",
+      "f.task_id as taskId",
+      "f.created_at as createdAt",
+      "f.updated_at as updatedAt",
+      ...AUTHOR_SELECTION,
+    ]);
+}
 
 function toRecord(row: FileRow): FileRecord {
   return {
@@ -58,8 +87,8 @@ function toRecord(row: FileRow): FileRecord {
   };
 }
 
-export function fileRecord(db: Db, fileId: string): FileRecord | null {
-  const row = db.prepare(`${FILE_SELECT} WHERE f.id = ?`).get(fileId) as FileRow | undefined;
+export async function fileRecord(db: Db, fileId: string): Promise<FileRecord | null> {
+  const row = await selectFiles(db).where("f.id", "=", fileId).executeTakeFirst();
   return row ? toRecord(row) : null;
 }
 
@@ -123,7 +152,7 @@ function categoryOf(category: string | null | undefined, type: string): string {
   return category;
 }
 
-export function createFile(db: Db, input: NewFile): FileRecord {
+export async function createFile(db: Db, input: NewFile): Promise<FileRecord> {
   const name = checkName(input.name);
   const size = checkSize(input.size);
   const location = checkLocation(input.location, input.teamId);
@@ -133,30 +162,30 @@ export function createFile(db: Db, input: NewFile): FileRecord {
   const id = newId();
   const now = new Date().toISOString();
   const { place } = input;
-  db.prepare(
-    `INSERT INTO files (id, team_id, project_id, privat_id, task_id, folder_id, name, type, size,
-       shared, location, base64, duration, category, code, author_id, created_at, updated_at)
-     VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)`,
-  ).run(
-    id,
-    input.teamId,
-    place.projectId ?? null,
-    place.privatId ?? null,
-    place.taskId ?? null,
-    place.folderId ?? null,
-    name,
-    input.type,
-    size,
-    location,
-    input.base64 ?? null,
-    duration,
-    category,
-    input.code,
-    input.authorId,
-    now,
-    now,
-  );
-  return fileRecord(db, id)!;
+  await db
+    .insertInto("files")
+    .values({
+      id,
+      team_id: input.teamId,
+      project_id: place.projectId ?? null,
+      privat_id: place.privatId ?? null,
+      task_id: place.taskId ?? null,
+      folder_id: place.folderId ?? null,
+      name,
+      type: input.type,
+      size,
+      shared: 0,
+      location,
+      base64: input.base64 ?? null,
+      duration,
+      category,
+      code: input.code,
+      author_id: input.authorId,
+      created_at: now,
+      updated_at: now,
+    })
+    .execute();
+  return (await fileRecord(db, id))!;
 }
 
 export interface FileChanges {
@@ -166,29 +195,24 @@ export interface FileChanges {
   moveTo?: { projectId: string; folderId: string | null };
 }
 
-export function editFile(db: Db, fileId: string, changes: FileChanges): FileRecord {
-  const now = new Date().toISOString();
-  db.transaction(() => {
-    if (changes.name !== undefined && changes.name !== null) {
-      db.prepare("UPDATE files SET name = ? WHERE id = ?").run(checkName(changes.name), fileId);
-    }
-    if (changes.shared !== undefined && changes.shared !== null) {
-      db.prepare("UPDATE files SET shared = ? WHERE id = ?").run(changes.shared ? 1 : 0, fileId);
-    }
-    if (changes.moveTo) {
-      // A file lives in one place: moved into a space it leaves its task or chat.
-      db.prepare(
-        `UPDATE files SET project_id = ?, folder_id = ?, task_id = NULL, privat_id = NULL
-         WHERE id = ?`,
-      ).run(changes.moveTo.projectId, changes.moveTo.folderId, fileId);
-    }
-    db.prepare("UPDATE files SET updated_at = ? WHERE id = ?").run(now, fileId);
-  })();
-  return fileRecord(db, fileId)!;
+export async function editFile(db: Db, fileId: string, changes: FileChanges): Promise<FileRecord> {
+  // One statement, so the changes land together.
+  const set: Updateable<FilesTable> = { updated_at: new Date().toISOString() };
+  if (changes.name !== undefined && changes.name !== null) set.name = checkName(changes.name);
+  if (changes.shared !== undefined && changes.shared !== null) set.shared = changes.shared ? 1 : 0;
+  if (changes.moveTo) {
+    // A file lives in one place: moved into a space it leaves its task or chat.
+    set.project_id = changes.moveTo.projectId;
+    set.folder_id = changes.moveTo.folderId;
+    set.task_id = null;
+    set.privat_id = null;
+  }
+  await db.updateTable("files").set(set).where("id", "=", fileId).execute();
+  return (await fileRecord(db, fileId))!;
 }
 
-export function deleteFile(db: Db, fileId: string): { id: string } {
-  db.prepare("DELETE FROM files WHERE id = ?").run(fileId);
+export async function deleteFile(db: Db, fileId: string): Promise<{ id: string }> {
+  await db.deleteFrom("files").where("id", "=", fileId).execute();
   return { id: fileId };
 }
 
@@ -196,40 +220,48 @@ export function deleteFile(db: Db, fileId: string): { id: string } {
 export type FileList =
   { folderId: string } | { taskId: string } | { projectId: string } | { privatId: string };
 
-const LIST_WHERE = {
-  folderId: "f.folder_id = @key",
-  taskId: "f.task_id = @key",
-  // A space's own list holds its top-level files only.
-  projectId: "f.project_id = @key AND f.folder_id IS NULL AND f.task_id IS NULL",
-  privatId: "f.privat_id = @key",
-} as const;
-
-export function filesIn(db: Db, list: FileList, category: string | null): FileRecord[] {
-  const [[kind, key]] = Object.entries(list) as [keyof typeof LIST_WHERE, string][];
-  const rows = db
-    .prepare(
-      `${FILE_SELECT} WHERE ${LIST_WHERE[kind]} AND (@category IS NULL OR f.category = @category)
-       ORDER BY f.created_at DESC, f.id`,
-    )
-    .all({ key, category }) as FileRow[];
+export async function filesIn(
+  db: Db,
+  list: FileList,
+  category: string | null,
+): Promise<FileRecord[]> {
+  let query = selectFiles(db);
+  if ("folderId" in list) query = query.where("f.folder_id", "=", list.folderId);
+  else if ("taskId" in list) query = query.where("f.task_id", "=", list.taskId);
+  else if ("privatId" in list) query = query.where("f.privat_id", "=", list.privatId);
+  else {
+    // A space's own list holds its top-level files only.
+    query = query
+      .where("f.project_id", "=", list.projectId)
+      .where("f.folder_id", "is", null)
+      .where("f.task_id", "is", null);
+  }
+  const rows = await query
+    .$if(category !== null, (q) => q.where("f.category", "=", category))
+    .orderBy("f.created_at", "desc")
+    .orderBy("f.id")
+    .execute();
   return rows.map(toRecord);
 }
 
 /** Every file of the user's spaces in a team, a page at a time, newest first. */
-export function filesOfMember(
+export async function filesOfMember(
   db: Db,
   userId: string,
   teamId: string,
   category: string | null,
   page: { limit: number; offset: number },
-): FileRecord[] {
-  const rows = db
-    .prepare(
-      `${FILE_SELECT}
-       JOIN project_members pm ON pm.project_id = f.project_id AND pm.user_id = @user
-       WHERE f.team_id = @team AND (@category IS NULL OR f.category = @category)
-       ORDER BY f.created_at DESC, f.id LIMIT @limit OFFSET @offset`,
+): Promise<FileRecord[]> {
+  const rows = await selectFiles(db)
+    .innerJoin("project_members as pm", (join) =>
+      join.onRef("pm.project_id", "=", "f.project_id").on("pm.user_id", "=", userId),
     )
-    .all({ user: userId, team: teamId, category, ...page }) as FileRow[];
+    .where("f.team_id", "=", teamId)
+    .$if(category !== null, (q) => q.where("f.category", "=", category))
+    .orderBy("f.created_at", "desc")
+    .orderBy("f.id")
+    .limit(page.limit)
+    .offset(page.offset)
+    .execute();
   return rows.map(toRecord);
 }

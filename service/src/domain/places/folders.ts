@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
 import { newId } from "../ids.js";
 import { refOf, type FolderRecord } from "./records.js";
@@ -6,6 +7,16 @@ import type { FolderRef } from "./visibility.js";
 
 /** The views a folder can belong to. */
 export const FOLDER_TYPES = ["files", "docs"] as const;
+
+const FOLDER_COLUMNS = [
+  "id",
+  "type",
+  "name",
+  "parent_id as parentId",
+  "project_id as projectId",
+  "task_id as taskId",
+  "level",
+] as const;
 
 interface FolderRow {
   id: string;
@@ -16,9 +27,6 @@ interface FolderRow {
   taskId: string | null;
   level: number;
 }
-
-const FOLDER_SELECT = `SELECT id, type, name, parent_id AS parentId, project_id AS projectId,
-  task_id AS taskId, level FROM folders`;
 
 function toRecord(row: FolderRow): FolderRecord {
   return {
@@ -32,8 +40,12 @@ function toRecord(row: FolderRow): FolderRecord {
   };
 }
 
-export function folderRecord(db: Db, folderId: string): FolderRecord | null {
-  const row = db.prepare(`${FOLDER_SELECT} WHERE id = ?`).get(folderId) as FolderRow | undefined;
+export async function folderRecord(db: Db, folderId: string): Promise<FolderRecord | null> {
+  const row = await db
+    .selectFrom("folders")
+    .select(FOLDER_COLUMNS)
+    .where("id", "=", folderId)
+    .executeTakeFirst();
   return row ? toRecord(row) : null;
 }
 
@@ -47,7 +59,7 @@ export interface NewFolder {
 }
 
 /** Creates a folder; a subfolder is one level below its parent and of the parent's kind. */
-export function createFolder(db: Db, input: NewFolder): FolderRecord {
+export async function createFolder(db: Db, input: NewFolder): Promise<FolderRecord> {
   const name = input.name.trim();
   if (name === "") throw new ServiceError("Folder name cannot be empty");
   const type = input.type ?? input.parent?.type ?? "files";
@@ -63,64 +75,66 @@ export function createFolder(db: Db, input: NewFolder): FolderRecord {
   }
   const id = newId();
   const now = new Date().toISOString();
-  db.prepare(
-    `INSERT INTO folders (id, project_id, task_id, parent_id, type, name, level, author_id,
-       created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`,
-  ).run(
-    id,
-    input.projectId,
-    input.taskId,
-    parent?.id ?? null,
-    type,
-    name,
-    parent ? parent.level + 1 : 0,
-    input.authorId,
-    now,
-    now,
-  );
-  return folderRecord(db, id)!;
+  await db
+    .insertInto("folders")
+    .values({
+      id,
+      project_id: input.projectId,
+      task_id: input.taskId,
+      parent_id: parent?.id ?? null,
+      type,
+      name,
+      level: parent ? parent.level + 1 : 0,
+      author_id: input.authorId,
+      created_at: now,
+      updated_at: now,
+    })
+    .execute();
+  return (await folderRecord(db, id))!;
 }
 
 /** The folders of one level of a space's files or docs tree, newest first. */
-export function foldersAt(
+export async function foldersAt(
   db: Db,
   projectId: string,
   type: string,
   parentId: string | null,
-): FolderRecord[] {
-  const rows = db
-    .prepare(
-      `${FOLDER_SELECT} WHERE project_id = ? AND type = ? AND parent_id IS ?
-       ORDER BY created_at DESC, id`,
-    )
-    .all(projectId, type, parentId) as FolderRow[];
+): Promise<FolderRecord[]> {
+  const rows = await db
+    .selectFrom("folders")
+    .select(FOLDER_COLUMNS)
+    .where("project_id", "=", projectId)
+    .where("type", "=", type)
+    .where("parent_id", parentId === null ? "is" : "=", parentId)
+    .orderBy("created_at", "desc")
+    .orderBy("id")
+    .execute();
   return rows.map(toRecord);
 }
 
-export function renameFolder(db: Db, folderId: string, name: string): FolderRecord {
+export async function renameFolder(db: Db, folderId: string, name: string): Promise<FolderRecord> {
   const trimmed = name.trim();
   if (trimmed === "") throw new ServiceError("Folder name cannot be empty");
-  db.prepare("UPDATE folders SET name = ?, updated_at = ? WHERE id = ?").run(
-    trimmed,
-    new Date().toISOString(),
-    folderId,
-  );
-  return folderRecord(db, folderId)!;
+  await db
+    .updateTable("folders")
+    .set({ name: trimmed, updated_at: new Date().toISOString() })
+    .where("id", "=", folderId)
+    .execute();
+  return (await folderRecord(db, folderId))!;
 }
 
 /**
  * Deletes a folder with everything in it: its subfolders, and the files and
  * docs at every level (docs would otherwise fall back to the space's root).
  */
-export function deleteFolder(db: Db, folderId: string): { id: string } {
-  db.transaction(() => {
-    db.prepare(
-      `WITH RECURSIVE tree(id) AS (
-         SELECT ? UNION ALL SELECT f.id FROM folders f JOIN tree ON f.parent_id = tree.id)
-       DELETE FROM docs WHERE folder_id IN (SELECT id FROM tree)`,
-    ).run(folderId);
+export async function deleteFolder(db: Db, folderId: string): Promise<{ id: string }> {
+  await inTransaction(db, async (db) => {
+    await sql`WITH RECURSIVE tree(id) AS (
+        SELECT id FROM folders WHERE id = ${folderId}
+        UNION ALL SELECT f.id FROM folders f JOIN tree ON f.parent_id = tree.id)
+      DELETE FROM docs WHERE folder_id IN (SELECT id FROM tree)`.execute(db);
     // Subfolders and their files go with the folder (ON DELETE CASCADE).
-    db.prepare("DELETE FROM folders WHERE id = ?").run(folderId);
-  })();
+    await db.deleteFrom("folders").where("id", "=", folderId).execute();
+  });
   return { id: folderId };
 }

@@ -9,9 +9,10 @@ export function pageOf(
   offset: number | null | undefined,
 ): { limit: number; offset: number } {
   if ((limit ?? 0) < 0 || (offset ?? 0) < 0) throw new ServiceError("Invalid page");
-  // SQLite reads a negative LIMIT as "no limit".
+  // PostgreSQL refuses a negative LIMIT, so "no limit" is the largest one.
   return {
-    limit: limit === null || limit === undefined ? -1 : Math.min(limit, MAX_PAGE),
+    limit:
+      limit === null || limit === undefined ? Number.MAX_SAFE_INTEGER : Math.min(limit, MAX_PAGE),
     offset: offset ?? 0,
   };
 }

@@ -56,8 +56,12 @@ export interface DocRecord {
 export const refOf = (id: string | null): IdRef | null => (id === null ? null : { id });
 
 /** Columns of a joined author (alias a) that make the author's card. */
-export const AUTHOR_COLUMNS = `a.id AS authorId, a.firstname AS authorFirstname,
-  a.lastname AS authorLastname, a.profile_img AS authorProfileImg`;
+export const AUTHOR_SELECTION = [
+  "a.id as authorId",
+  "a.firstname as authorFirstname",
+  "a.lastname as authorLastname",
+  "a.profile_img as authorProfileImg",
+] as const;
 
 export interface AuthorColumns {
   authorId: string | null;

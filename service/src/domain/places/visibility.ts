@@ -1,29 +1,41 @@
-import type { Db } from "../../db/open.js";
+import type { Db } from "../../db/database.js";
 
 // Who may see a folder, file or doc: a member of its space (or, for a file of
 // a private chat, of that chat) in the team the question is asked for. Used
 // both by the request's access checks and per subscription event.
 
-export function inSpace(db: Db, projectId: string, userId: string, teamId: string): boolean {
-  return (
-    db
-      .prepare(
-        `SELECT 1 FROM projects p JOIN project_members pm ON pm.project_id = p.id
-         WHERE p.id = ? AND pm.user_id = ? AND p.team_id = ?`,
-      )
-      .get(projectId, userId, teamId) !== undefined
-  );
+export async function inSpace(
+  db: Db,
+  projectId: string,
+  userId: string,
+  teamId: string,
+): Promise<boolean> {
+  const row = await db
+    .selectFrom("projects as p")
+    .innerJoin("project_members as pm", "pm.project_id", "p.id")
+    .select("p.id")
+    .where("p.id", "=", projectId)
+    .where("pm.user_id", "=", userId)
+    .where("p.team_id", "=", teamId)
+    .executeTakeFirst();
+  return row !== undefined;
 }
 
-export function inPrivat(db: Db, privatId: string, userId: string, teamId: string): boolean {
-  return (
-    db
-      .prepare(
-        `SELECT 1 FROM privats c JOIN privat_members pm ON pm.privat_id = c.id
-         WHERE c.id = ? AND pm.user_id = ? AND c.team_id = ?`,
-      )
-      .get(privatId, userId, teamId) !== undefined
-  );
+export async function inPrivat(
+  db: Db,
+  privatId: string,
+  userId: string,
+  teamId: string,
+): Promise<boolean> {
+  const row = await db
+    .selectFrom("privats as c")
+    .innerJoin("privat_members as pm", "pm.privat_id", "c.id")
+    .select("c.id")
+    .where("c.id", "=", privatId)
+    .where("pm.user_id", "=", userId)
+    .where("c.team_id", "=", teamId)
+    .executeTakeFirst();
+  return row !== undefined;
 }
 
 export interface FolderRef {
@@ -33,16 +45,18 @@ export interface FolderRef {
   level: number;
 }
 
-export function visibleFolder(
+export async function visibleFolder(
   db: Db,
   folderId: string,
   userId: string,
   teamId: string,
-): FolderRef | null {
-  const row = db
-    .prepare("SELECT id, project_id AS projectId, type, level FROM folders WHERE id = ?")
-    .get(folderId) as FolderRef | undefined;
-  return row && inSpace(db, row.projectId, userId, teamId) ? row : null;
+): Promise<FolderRef | null> {
+  const row = await db
+    .selectFrom("folders")
+    .select(["id", "project_id as projectId", "type", "level"])
+    .where("id", "=", folderId)
+    .executeTakeFirst();
+  return row && (await inSpace(db, row.projectId, userId, teamId)) ? row : null;
 }
 
 export interface FileRef {
@@ -52,21 +66,24 @@ export interface FileRef {
   privatId: string | null;
 }
 
-export function visibleFile(
+export async function visibleFile(
   db: Db,
   fileId: string,
   userId: string,
   teamId: string,
-): FileRef | null {
-  const row = db
-    .prepare(
-      `SELECT id, team_id AS teamId, project_id AS projectId, privat_id AS privatId
-       FROM files WHERE id = ?`,
-    )
-    .get(fileId) as FileRef | undefined;
+): Promise<FileRef | null> {
+  const row = await db
+    .selectFrom("files")
+    .select(["id", "team_id as teamId", "project_id as projectId", "privat_id as privatId"])
+    .where("id", "=", fileId)
+    .executeTakeFirst();
   if (!row || row.teamId !== teamId) return null;
-  if (row.projectId !== null) return inSpace(db, row.projectId, userId, teamId) ? row : null;
-  if (row.privatId !== null) return inPrivat(db, row.privatId, userId, teamId) ? row : null;
+  if (row.projectId !== null) {
+    return (await inSpace(db, row.projectId, userId, teamId)) ? row : null;
+  }
+  if (row.privatId !== null) {
+    return (await inPrivat(db, row.privatId, userId, teamId)) ? row : null;
+  }
   return null;
 }
 
@@ -75,17 +92,32 @@ export interface DocRef {
   projectId: string;
 }
 
-export function visibleDoc(db: Db, docId: string, userId: string, teamId: string): DocRef | null {
-  const row = db.prepare("SELECT id, project_id AS projectId FROM docs WHERE id = ?").get(docId) as
-    DocRef | undefined;
-  return row && inSpace(db, row.projectId, userId, teamId) ? row : null;
+export async function visibleDoc(
+  db: Db,
+  docId: string,
+  userId: string,
+  teamId: string,
+): Promise<DocRef | null> {
+  const row = await db
+    .selectFrom("docs")
+    .select(["id", "project_id as projectId"])
+    .where("id", "=", docId)
+    .executeTakeFirst();
+  return row && (await inSpace(db, row.projectId, userId, teamId)) ? row : null;
 }
 
 /** The user's personal space in a team. */
-export function personalSpace(db: Db, userId: string, teamId: string): string | null {
-  const id = db
-    .prepare("SELECT id FROM projects WHERE team_id = ? AND owner_id = ? AND is_personal = 1")
-    .pluck()
-    .get(teamId, userId) as string | undefined;
-  return id ?? null;
+export async function personalSpace(
+  db: Db,
+  userId: string,
+  teamId: string,
+): Promise<string | null> {
+  const row = await db
+    .selectFrom("projects")
+    .select("id")
+    .where("team_id", "=", teamId)
+    .where("owner_id", "=", userId)
+    .where("is_personal", "=", 1)
+    .executeTakeFirst();
+  return row?.id ?? null;
 }

@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
 
 export interface RemovedAccount {
   /** The account's sessions, now ended: their sockets are to be closed. */
@@ -14,40 +15,52 @@ export interface RemovedAccount {
  * teams it shared stays with those teams, without an author. Answers null when
  * there is no such account.
  */
-export function removeAccount(db: Db, userId: string): RemovedAccount | null {
-  return db.transaction(() => {
-    const email = db.prepare("SELECT email FROM users WHERE id = ?").pluck().get(userId) as
-      string | undefined;
-    if (email === undefined) return null;
-    const sessionIds = db
-      .prepare("SELECT id FROM sessions WHERE user_id = ?")
-      .pluck()
-      .all(userId) as string[];
-    const teams = db
-      .prepare("SELECT team_id FROM team_members WHERE user_id = ?")
-      .pluck()
-      .all(userId) as string[];
-    const othersActive = db.prepare(
-      `SELECT 1 FROM team_members WHERE team_id = ? AND user_id <> ? AND status = 'active'`,
-    );
-    const sharedTeams = teams.filter((teamId) => othersActive.get(teamId, userId) !== undefined);
-    const ownTeams = teams.filter((teamId) => !sharedTeams.includes(teamId));
-    const privats = db
-      .prepare("SELECT privat_id FROM privat_members WHERE user_id = ?")
-      .pluck()
-      .all(userId) as string[];
+export async function removeAccount(db: Db, userId: string): Promise<RemovedAccount | null> {
+  return inTransaction(db, async (db) => {
+    const user = await db
+      .selectFrom("users")
+      .select("email")
+      .where("id", "=", userId)
+      .executeTakeFirst();
+    if (user === undefined) return null;
+    const sessions = await db
+      .selectFrom("sessions")
+      .select("id")
+      .where("user_id", "=", userId)
+      .execute();
+    const sessionIds = sessions.map((row) => row.id);
+    // Each team with whether anyone else is still active in it.
+    const teams = (
+      await sql<{ teamId: string; shared: number }>`SELECT tm.team_id AS "teamId",
+          CASE WHEN EXISTS (SELECT 1 FROM team_members o
+            WHERE o.team_id = tm.team_id AND o.user_id <> ${userId} AND o.status = 'active')
+          THEN 1 ELSE 0 END AS shared
+        FROM team_members tm WHERE tm.user_id = ${userId}`.execute(db)
+    ).rows;
+    const sharedTeams = teams.filter((team) => team.shared === 1).map((team) => team.teamId);
+    const ownTeams = teams.filter((team) => team.shared !== 1).map((team) => team.teamId);
+    const privats = await db
+      .selectFrom("privat_members")
+      .select("privat_id")
+      .where("user_id", "=", userId)
+      .execute();
 
-    const deleteTeam = db.prepare("DELETE FROM teams WHERE id = ?");
-    for (const teamId of ownTeams) deleteTeam.run(teamId);
-    db.prepare("DELETE FROM users WHERE id = ?").run(userId);
-    const deleteEmptyPrivat = db.prepare(
-      `DELETE FROM privats WHERE id = @id
-         AND NOT EXISTS (SELECT 1 FROM privat_members WHERE privat_id = @id)`,
-    );
-    for (const id of privats) deleteEmptyPrivat.run({ id });
-    db.prepare(
-      "DELETE FROM mail_outbox WHERE recipient = ? COLLATE NOCASE AND sent_at IS NULL",
-    ).run(email);
+    if (ownTeams.length > 0) await db.deleteFrom("teams").where("id", "in", ownTeams).execute();
+    await db.deleteFrom("users").where("id", "=", userId).execute();
+    for (const { privat_id: id } of privats) {
+      await db
+        .deleteFrom("privats")
+        .where("id", "=", id)
+        .where(({ not, exists, selectFrom }) =>
+          not(exists(selectFrom("privat_members").select("user_id").where("privat_id", "=", id))),
+        )
+        .execute();
+    }
+    await db
+      .deleteFrom("mail_outbox")
+      .where(sql<boolean>`lower(recipient) = lower(${user.email})`)
+      .where("sent_at", "is", null)
+      .execute();
     return { sessionIds, sharedTeams };
-  })();
+  });
 }

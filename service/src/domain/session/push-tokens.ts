@@ -1,4 +1,4 @@
-import type { Db } from "../../db/open.js";
+import { inTransaction, type Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
 
 /** Longer than any token a push service hands out; anything beyond is not one. */
@@ -9,14 +9,22 @@ export const INVALID_PUSH_TOKEN = "Invalid push token";
  * Where the user's notifications go once `token` stops being theirs: their
  * most recently active other browser, or nowhere.
  */
-function dropDevice(db: Db, userId: string, sessionId: string, token: string): void {
-  db.prepare(
-    `UPDATE users SET device_id = (
-       SELECT push_token FROM sessions
-       WHERE user_id = @userId AND id <> @sessionId AND push_token IS NOT NULL
-       ORDER BY refreshed_at DESC LIMIT 1)
-     WHERE id = @userId AND device_id = @token`,
-  ).run({ userId, sessionId, token });
+async function dropDevice(db: Db, userId: string, sessionId: string, token: string) {
+  await db
+    .updateTable("users")
+    .set((eb) => ({
+      device_id: eb
+        .selectFrom("sessions")
+        .select("push_token")
+        .where("user_id", "=", userId)
+        .where("id", "<>", sessionId)
+        .where("push_token", "is not", null)
+        .orderBy("refreshed_at", "desc")
+        .limit(1),
+    }))
+    .where("id", "=", userId)
+    .where("device_id", "=", token)
+    .execute();
 }
 
 /**
@@ -25,42 +33,61 @@ function dropDevice(db: Db, userId: string, sessionId: string, token: string): v
  * belongs to one browser, so whoever held it before, another account or an
  * older session of this one, no longer reaches it.
  */
-export function registerPushToken(
+export async function registerPushToken(
   db: Db,
   session: { id: string; userId: string },
   token: string | null | undefined,
-): string | null {
+): Promise<string | null> {
   const value = token?.trim() || null;
   if (value !== null && value.length > MAX_PUSH_TOKEN_LENGTH) {
     throw new ServiceError(INVALID_PUSH_TOKEN);
   }
-  db.transaction(() => {
+  await inTransaction(db, async (db) => {
     if (value === null) {
-      forgetSessionPush(db, session.id);
+      await forgetSessionPush(db, session.id);
       return;
     }
-    db.prepare("UPDATE sessions SET push_token = NULL WHERE push_token = ? AND id <> ?").run(
-      value,
-      session.id,
-    );
-    db.prepare("UPDATE users SET device_id = NULL WHERE device_id = ? AND id <> ?").run(
-      value,
-      session.userId,
-    );
-    db.prepare("UPDATE sessions SET push_token = ? WHERE id = ?").run(value, session.id);
-    db.prepare("UPDATE users SET device_id = ? WHERE id = ?").run(value, session.userId);
-  })();
+    await db
+      .updateTable("sessions")
+      .set({ push_token: null })
+      .where("push_token", "=", value)
+      .where("id", "<>", session.id)
+      .execute();
+    await db
+      .updateTable("users")
+      .set({ device_id: null })
+      .where("device_id", "=", value)
+      .where("id", "<>", session.userId)
+      .execute();
+    await db
+      .updateTable("sessions")
+      .set({ push_token: value })
+      .where("id", "=", session.id)
+      .execute();
+    await db
+      .updateTable("users")
+      .set({ device_id: value })
+      .where("id", "=", session.userId)
+      .execute();
+  });
   return value;
 }
 
 /** Takes a session's push token away from its user, before the session ends. */
-export function forgetSessionPush(db: Db, sessionId: string): void {
-  const row = db
-    .prepare("SELECT user_id AS userId, push_token AS token FROM sessions WHERE id = ?")
-    .get(sessionId) as { userId: string; token: string | null } | undefined;
-  if (!row?.token) return;
-  db.transaction(() => {
-    db.prepare("UPDATE sessions SET push_token = NULL WHERE id = ?").run(sessionId);
-    dropDevice(db, row.userId, sessionId, row.token!);
-  })();
+export async function forgetSessionPush(db: Db, sessionId: string): Promise<void> {
+  const row = await db
+    .selectFrom("sessions")
+    .select(["user_id as userId", "push_token as token"])
+    .where("id", "=", sessionId)
+    .executeTakeFirst();
+  const token = row?.token;
+  if (!row || !token) return;
+  await inTransaction(db, async (db) => {
+    await db
+      .updateTable("sessions")
+      .set({ push_token: null })
+      .where("id", "=", sessionId)
+      .execute();
+    await dropDevice(db, row.userId, sessionId, token);
+  });
 }

@@ -1,14 +1,22 @@
-import type { Db } from "../../db/open.js";
+import type { Updateable } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
+import type { ProjectsTable } from "../../db/tables.js";
 import { ServiceError, notFound } from "../../errors.js";
 import { addSpaceMember } from "../accounts/accounts.js";
 
-export function personalSpaceOf(db: Db, userId: string, teamId: string): string | null {
-  return (
-    (db
-      .prepare("SELECT id FROM projects WHERE team_id = ? AND owner_id = ? AND is_personal = 1")
-      .pluck()
-      .get(teamId, userId) as string | undefined) ?? null
-  );
+export async function personalSpaceOf(
+  db: Db,
+  userId: string,
+  teamId: string,
+): Promise<string | null> {
+  const row = await db
+    .selectFrom("projects")
+    .select("id")
+    .where("team_id", "=", teamId)
+    .where("owner_id", "=", userId)
+    .where("is_personal", "=", 1)
+    .executeTakeFirst();
+  return row?.id ?? null;
 }
 
 export interface SpaceEdit {
@@ -24,36 +32,27 @@ interface SpaceRow {
   teamId: string;
   isPersonal: number;
   ownerId: string | null;
+  name: string;
 }
 
-function spaceRow(db: Db, spaceId: string): SpaceRow {
+async function spaceRow(db: Db, spaceId: string): Promise<SpaceRow> {
   return db
-    .prepare(
-      "SELECT team_id AS teamId, is_personal AS isPersonal, owner_id AS ownerId FROM projects WHERE id = ?",
-    )
-    .get(spaceId) as SpaceRow;
+    .selectFrom("projects")
+    .select(["team_id as teamId", "is_personal as isPersonal", "owner_id as ownerId", "name"])
+    .where("id", "=", spaceId)
+    .executeTakeFirstOrThrow();
 }
 
-/** Registered members of a space (pending invitees left out). */
-function registeredMembers(db: Db, spaceId: string): string[] {
-  return db
-    .prepare(
-      `SELECT pm.user_id FROM project_members pm JOIN users u ON u.id = pm.user_id
-       WHERE pm.project_id = ? AND u.is_auth = 1`,
-    )
-    .pluck()
-    .all(spaceId) as string[];
-}
-
-/** Invitees of a space who have not completed their account yet. */
-function pendingMembers(db: Db, spaceId: string): string[] {
-  return db
-    .prepare(
-      `SELECT pm.user_id FROM project_members pm JOIN users u ON u.id = pm.user_id
-       WHERE pm.project_id = ? AND u.is_auth = 0`,
-    )
-    .pluck()
-    .all(spaceId) as string[];
+/** Members of a space: registered ones (is_auth 1) or pending invitees (0). */
+async function membersByState(db: Db, spaceId: string, isAuth: 0 | 1): Promise<string[]> {
+  const rows = await db
+    .selectFrom("project_members as pm")
+    .innerJoin("users as u", "u.id", "pm.user_id")
+    .select("pm.user_id")
+    .where("pm.project_id", "=", spaceId)
+    .where("u.is_auth", "=", isAuth)
+    .execute();
+  return rows.map((row) => row.user_id);
 }
 
 /**
@@ -65,31 +64,25 @@ export function editSpace(
   db: Db,
   spaceId: string,
   edit: SpaceEdit,
-): { added: string[]; removed: string[] } {
-  return db.transaction(() => {
-    const space = spaceRow(db, spaceId);
-    const sets: string[] = [];
-    const values: Record<string, unknown> = { id: spaceId, now: new Date().toISOString() };
-    const set = (column: string, value: unknown) => {
-      sets.push(`${column} = @${column}`);
-      values[column] = value;
-    };
+): Promise<{ added: string[]; removed: string[] }> {
+  return inTransaction(db, async (db) => {
+    const space = await spaceRow(db, spaceId);
+    const changes: Updateable<ProjectsTable> = { updated_at: new Date().toISOString() };
     if (edit.name != null) {
       const name = edit.name.trim();
       if (name === "") throw new ServiceError("Space name cannot be empty");
-      set("name", name);
+      changes.name = name;
     }
-    if (edit.description !== undefined) set("description", edit.description);
-    if (edit.type !== undefined) set("type", edit.type);
+    if (edit.description !== undefined) changes.description = edit.description;
+    if (edit.type !== undefined) changes.type = edit.type;
     // An empty logo removes it.
-    if (edit.logo !== undefined) set("logo", edit.logo || null);
-    sets.push("updated_at = @now");
-    db.prepare(`UPDATE projects SET ${sets.join(", ")} WHERE id = @id`).run(values);
+    if (edit.logo !== undefined) changes.logo = edit.logo || null;
+    await db.updateTable("projects").set(changes).where("id", "=", spaceId).execute();
 
     if (edit.users === undefined) return { added: [], removed: [] };
-    const current = registeredMembers(db, spaceId);
+    const current = await membersByState(db, spaceId, 1);
     // Pending invitees listed with the members are kept as they are.
-    const pending = pendingMembers(db, spaceId);
+    const pending = await membersByState(db, spaceId, 0);
     const wanted = [...new Set((edit.users ?? []).filter((id): id is string => !!id))].filter(
       (id) => !pending.includes(id),
     );
@@ -100,38 +93,44 @@ export function editSpace(
       return { added: [], removed: [] };
     }
     if (wanted.length === 0) throw new ServiceError("A space needs at least one member");
-    const eligible = db
-      .prepare(
-        `SELECT COUNT(*) FROM team_members tm JOIN users u ON u.id = tm.user_id
-         WHERE tm.team_id = ? AND tm.status = 'active' AND u.is_auth = 1
-           AND u.id IN (SELECT value FROM json_each(?))`,
-      )
-      .pluck()
-      .get(space.teamId, JSON.stringify(wanted)) as number;
-    if (eligible !== wanted.length) throw notFound("User");
+    const { eligible } = await db
+      .selectFrom("team_members as tm")
+      .innerJoin("users as u", "u.id", "tm.user_id")
+      .select((eb) => eb.fn.countAll<number>().as("eligible"))
+      .where("tm.team_id", "=", space.teamId)
+      .where("tm.status", "=", "active")
+      .where("u.is_auth", "=", 1)
+      .where("u.id", "in", wanted)
+      .executeTakeFirstOrThrow();
+    if (Number(eligible) !== wanted.length) throw notFound("User");
     const added = wanted.filter((id) => !current.includes(id));
     const removed = current.filter((id) => !wanted.includes(id));
-    for (const id of added) addSpaceMember(db, spaceId, id);
-    const remove = db.prepare("DELETE FROM project_members WHERE project_id = ? AND user_id = ?");
-    for (const id of removed) remove.run(spaceId, id);
+    for (const id of added) await addSpaceMember(db, spaceId, id);
+    if (removed.length > 0) {
+      await db
+        .deleteFrom("project_members")
+        .where("project_id", "=", spaceId)
+        .where("user_id", "in", removed)
+        .execute();
+    }
     return { added, removed };
-  })();
+  });
 }
 
 /** Whether the address already belongs to a member or invitee of the space. */
-export function isInSpace(db: Db, spaceId: string, email: string): boolean {
-  return (
-    db
-      .prepare(
-        `SELECT 1 FROM project_members pm JOIN users u ON u.id = pm.user_id
-         WHERE pm.project_id = ? AND u.email = ?`,
-      )
-      .get(spaceId, email) !== undefined
-  );
+export async function isInSpace(db: Db, spaceId: string, email: string): Promise<boolean> {
+  const row = await db
+    .selectFrom("project_members as pm")
+    .innerJoin("users as u", "u.id", "pm.user_id")
+    .select("pm.user_id")
+    .where("pm.project_id", "=", spaceId)
+    .where("u.email", "=", email)
+    .executeTakeFirst();
+  return row !== undefined;
 }
 
-export function isPersonalSpace(db: Db, spaceId: string): boolean {
-  return spaceRow(db, spaceId).isPersonal === 1;
+export async function isPersonalSpace(db: Db, spaceId: string): Promise<boolean> {
+  return (await spaceRow(db, spaceId)).isPersonal === 1;
 }
 
 /**
@@ -142,20 +141,17 @@ export function leaveSpace(
   db: Db,
   spaceId: string,
   userId: string,
-): { deleted: boolean; name: string } {
-  return db.transaction(() => {
-    const space = spaceRow(db, spaceId);
+): Promise<{ deleted: boolean; name: string }> {
+  return inTransaction(db, async (db) => {
+    const space = await spaceRow(db, spaceId);
     if (space.isPersonal === 1) throw new ServiceError("Your personal space cannot be left");
-    const name = db
-      .prepare("SELECT name FROM projects WHERE id = ?")
-      .pluck()
-      .get(spaceId) as string;
-    db.prepare("DELETE FROM project_members WHERE project_id = ? AND user_id = ?").run(
-      spaceId,
-      userId,
-    );
-    const deleted = registeredMembers(db, spaceId).length === 0;
-    if (deleted) db.prepare("DELETE FROM projects WHERE id = ?").run(spaceId);
-    return { deleted, name };
-  })();
+    await db
+      .deleteFrom("project_members")
+      .where("project_id", "=", spaceId)
+      .where("user_id", "=", userId)
+      .execute();
+    const deleted = (await membersByState(db, spaceId, 1)).length === 0;
+    if (deleted) await db.deleteFrom("projects").where("id", "=", spaceId).execute();
+    return { deleted, name: space.name };
+  });
 }

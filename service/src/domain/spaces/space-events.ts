@@ -1,4 +1,4 @@
-import type { Db } from "../../db/open.js";
+import type { Db } from "../../db/database.js";
 import type { ServicePubSub } from "../../realtime/pubsub.js";
 import type { ProjectRecord } from "../records.js";
 import { spaceMembers } from "../users/users.js";
@@ -8,7 +8,7 @@ import { letterOf, spacesOfMember } from "./spaces.js";
  * Announces a changed space to its members and to anyone just removed from it
  * (their client moves them away from it); call after the write committed.
  */
-export function publishSpaceChange(
+export async function publishSpaceChange(
   db: Db,
   events: ServicePubSub,
   change: {
@@ -17,38 +17,44 @@ export function publishSpaceChange(
     removed?: readonly string[];
     gone?: { name: string };
   },
-): void {
+): Promise<void> {
   const removed = change.removed ?? [];
   const teamId = change.teamId;
-  const members = db
-    .prepare("SELECT user_id FROM project_members WHERE project_id = ?")
-    .pluck()
-    .all(change.projectId) as string[];
+  const rows = await db
+    .selectFrom("project_members")
+    .select("user_id")
+    .where("project_id", "=", change.projectId)
+    .execute();
+  const members = rows.map((row) => row.user_id);
   const payload = { projectId: change.projectId, teamId, removed, gone: change.gone };
   for (const userId of new Set([...members, ...removed]))
     events.publish("project", userId, payload);
 }
 
 /** The team a user currently works in, if they are still an active member of it. */
-export function currentTeamOf(db: Db, userId: string): string | null {
-  return (
-    (db
-      .prepare(
-        `SELECT tm.team_id FROM users u JOIN team_members tm ON tm.team_id = u.current_team_id
-           AND tm.user_id = u.id AND tm.status = 'active'
-         WHERE u.id = ?`,
-      )
-      .pluck()
-      .get(userId) as string | undefined) ?? null
-  );
+export async function currentTeamOf(db: Db, userId: string): Promise<string | null> {
+  const row = await db
+    .selectFrom("users as u")
+    .innerJoin("team_members as tm", (join) =>
+      join
+        .onRef("tm.team_id", "=", "u.current_team_id")
+        .onRef("tm.user_id", "=", "u.id")
+        .on("tm.status", "=", "active"),
+    )
+    .select("tm.team_id")
+    .where("u.id", "=", userId)
+    .executeTakeFirst();
+  return row?.team_id ?? null;
 }
 
-export function isSpaceMember(db: Db, projectId: string, userId: string): boolean {
-  return (
-    db
-      .prepare("SELECT 1 FROM project_members WHERE project_id = ? AND user_id = ?")
-      .get(projectId, userId) !== undefined
-  );
+export async function isSpaceMember(db: Db, projectId: string, userId: string): Promise<boolean> {
+  const row = await db
+    .selectFrom("project_members")
+    .select("user_id")
+    .where("project_id", "=", projectId)
+    .where("user_id", "=", userId)
+    .executeTakeFirst();
+  return row !== undefined;
 }
 
 /**
@@ -56,18 +62,25 @@ export function isSpaceMember(db: Db, projectId: string, userId: string): boolea
  * unread); someone removed from it sees it without those, with the members
  * that remain; a deleted space is announced with no members.
  */
-export function spaceAsSeenBy(
+export async function spaceAsSeenBy(
   db: Db,
   userId: string,
   event: { projectId: string; gone?: { name: string } },
-): ProjectRecord | null {
-  const row = db
-    .prepare(
-      `SELECT id, team_id AS teamId, name, logo, color, is_personal AS isPersonal,
-         created_at AS createdAt, updated_at AS updatedAt FROM projects WHERE id = ?`,
-    )
-    .get(event.projectId) as
-    (Omit<ProjectRecord, "isPersonal"> & { teamId: string; isPersonal: number }) | undefined;
+): Promise<ProjectRecord | null> {
+  const row = await db
+    .selectFrom("projects")
+    .select([
+      "id",
+      "team_id as teamId",
+      "name",
+      "logo",
+      "color",
+      "is_personal as isPersonal",
+      "created_at as createdAt",
+      "updated_at as updatedAt",
+    ])
+    .where("id", "=", event.projectId)
+    .executeTakeFirst();
   if (!row) {
     if (!event.gone) return null;
     const name = event.gone.name;
@@ -80,8 +93,8 @@ export function spaceAsSeenBy(
       users: [],
     };
   }
-  if (isSpaceMember(db, event.projectId, userId)) {
-    const own = spacesOfMember(db, userId, row.teamId).find((space) => space.id === row.id);
+  if (await isSpaceMember(db, event.projectId, userId)) {
+    const own = (await spacesOfMember(db, userId, row.teamId)).find((space) => space.id === row.id);
     if (own) return own;
   }
   const { teamId: _teamId, ...space } = row;
@@ -93,6 +106,6 @@ export function spaceAsSeenBy(
     unread: 0,
     updated: null,
     lastMessage: null,
-    users: spaceMembers(db, row.id),
+    users: await spaceMembers(db, row.id),
   };
 }

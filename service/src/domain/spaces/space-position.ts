@@ -1,17 +1,20 @@
-import type { Db } from "../../db/open.js";
+import type { Db } from "../../db/database.js";
 
 /**
  * Stores one member's sidebar position for a space. The order is each member's
  * own, so it lives on the membership row, not on the space.
  */
-export function setSpacePosition(
+export async function setSpacePosition(
   db: Db,
   projectId: string,
   userId: string,
   position: number,
-): boolean {
-  const result = db
-    .prepare("UPDATE project_members SET position = ? WHERE project_id = ? AND user_id = ?")
-    .run(position, projectId, userId);
-  return result.changes === 1;
+): Promise<boolean> {
+  const result = await db
+    .updateTable("project_members")
+    .set({ position })
+    .where("project_id", "=", projectId)
+    .where("user_id", "=", userId)
+    .executeTakeFirst();
+  return Number(result.numUpdatedRows) === 1;
 }

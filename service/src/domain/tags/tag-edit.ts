@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
 import { ServiceError, notFound } from "../../errors.js";
 import type { TagRecord } from "../records.js";
 
@@ -12,41 +13,43 @@ interface TagRow {
   isSprint: number;
 }
 
-export function tagSpace(db: Db, tagId: string): string | null {
-  return (
-    (db.prepare("SELECT project_id FROM tags WHERE id = ?").pluck().get(tagId) as
-      string | undefined) ?? null
-  );
+export async function tagSpace(db: Db, tagId: string): Promise<string | null> {
+  const row = await db
+    .selectFrom("tags")
+    .select("project_id")
+    .where("id", "=", tagId)
+    .executeTakeFirst();
+  return row?.project_id ?? null;
 }
 
 /** The tasks that carry a tag: by their list for a list, else by their tags. */
-function taggedTasks(db: Db, tag: TagRow): string[] {
-  const sql =
+async function taggedTasks(db: Db, tag: TagRow): Promise<string[]> {
+  const query =
     tag.isSprint === 1
-      ? "SELECT id FROM tasks WHERE sprint_id = ? ORDER BY created_at, id"
-      : `SELECT tt.task_id FROM task_tags tt JOIN tasks t ON t.id = tt.task_id
-         WHERE tt.tag_id = ? ORDER BY t.created_at, t.id`;
-  return db.prepare(sql).pluck().all(tag.id) as string[];
+      ? sql<{ id: string }>`SELECT id FROM tasks WHERE sprint_id = ${tag.id}
+          ORDER BY created_at, id`
+      : sql<{ id: string }>`SELECT tt.task_id AS id FROM task_tags tt
+          JOIN tasks t ON t.id = tt.task_id
+          WHERE tt.tag_id = ${tag.id} ORDER BY t.created_at, t.id`;
+  return (await query.execute(db)).rows.map((row) => row.id);
 }
 
-function readTag(db: Db, tagId: string): TagRow | null {
-  return (
-    (db
-      .prepare(
-        `SELECT id, project_id AS projectId, name, color, is_sprint AS isSprint
-         FROM tags WHERE id = ?`,
-      )
-      .get(tagId) as TagRow | undefined) ?? null
-  );
+async function readTag(db: Db, tagId: string): Promise<TagRow | null> {
+  const row = await db
+    .selectFrom("tags")
+    .select(["id", "project_id as projectId", "name", "color", "is_sprint as isSprint"])
+    .where("id", "=", tagId)
+    .executeTakeFirst();
+  return row ?? null;
 }
 
-function toRecord(db: Db, row: TagRow): TagRecord {
+async function toRecord(db: Db, row: TagRow): Promise<TagRecord> {
   return {
     id: row.id,
     name: row.name,
     color: row.color,
     isSprint: row.isSprint === 1,
-    tasks: taggedTasks(db, row).map((id) => ({ id })),
+    tasks: (await taggedTasks(db, row)).map((id) => ({ id })),
     project: { id: row.projectId },
   };
 }
@@ -60,15 +63,15 @@ export interface TagEdit {
 }
 
 /** Changes the fields sent; answers the tag and the tasks that gained or lost it. */
-export function editTag(
+export async function editTag(
   db: Db,
   tagId: string,
   edit: TagEdit,
-): { tag: TagRecord; changedTasks: string[] } {
-  return db.transaction(() => {
-    let row = readTag(db, tagId);
+): Promise<{ tag: TagRecord; changedTasks: string[] }> {
+  return inTransaction(db, async (db) => {
+    let row = await readTag(db, tagId);
     if (!row) throw notFound("Tag");
-    const before = taggedTasks(db, row);
+    const before = await taggedTasks(db, row);
     const name = edit.name?.trim();
     if (name === "") throw new ServiceError("Tag name cannot be empty");
     if (edit.color != null && !HEX_COLOUR.test(edit.color))
@@ -78,52 +81,74 @@ export function editTag(
     if (isSprint !== row.isSprint && before.length > 0) {
       throw new ServiceError("Only a tag without tasks can become a list, or a list a tag");
     }
-    db.prepare(
-      "UPDATE tags SET name = ?, color = ?, is_sprint = ?, updated_at = ? WHERE id = ?",
-    ).run(
-      name ?? row.name,
-      edit.color === undefined ? row.color : edit.color,
-      isSprint,
-      new Date().toISOString(),
-      tagId,
-    );
-    row = readTag(db, tagId)!;
-    if (edit.tasks === undefined) return { tag: toRecord(db, row), changedTasks: [] };
+    await db
+      .updateTable("tags")
+      .set({
+        name: name ?? row.name,
+        color: edit.color === undefined ? row.color : edit.color,
+        is_sprint: isSprint,
+        updated_at: new Date().toISOString(),
+      })
+      .where("id", "=", tagId)
+      .execute();
+    row = (await readTag(db, tagId))!;
+    if (edit.tasks === undefined) return { tag: await toRecord(db, row), changedTasks: [] };
 
     const wanted = [...new Set((edit.tasks ?? []).filter((id): id is string => !!id))];
-    const inSpace = db
-      .prepare(
-        "SELECT COUNT(*) FROM tasks WHERE project_id = ? AND id IN (SELECT value FROM json_each(?))",
-      )
-      .pluck()
-      .get(row.projectId, JSON.stringify(wanted)) as number;
-    if (inSpace !== wanted.length) throw notFound("Task");
+    if (wanted.length > 0) {
+      const found = await db
+        .selectFrom("tasks")
+        .select((eb) => eb.fn.countAll().as("n"))
+        .where("project_id", "=", row.projectId)
+        .where("id", "in", wanted)
+        .executeTakeFirstOrThrow();
+      if (Number(found.n) !== wanted.length) throw notFound("Task");
+    }
     const added = wanted.filter((id) => !before.includes(id));
     const removed = before.filter((id) => !wanted.includes(id));
     const now = new Date().toISOString();
     if (row.isSprint === 1) {
-      const setList = db.prepare("UPDATE tasks SET sprint_id = ?, updated_at = ? WHERE id = ?");
-      for (const id of added) setList.run(tagId, now, id);
-      for (const id of removed) setList.run(null, now, id);
+      const setList = async (taskIds: string[], list: string | null) => {
+        if (taskIds.length === 0) return;
+        await db
+          .updateTable("tasks")
+          .set({ sprint_id: list, updated_at: now })
+          .where("id", "in", taskIds)
+          .execute();
+      };
+      await setList(added, tagId);
+      await setList(removed, null);
     } else {
-      const add = db.prepare("INSERT INTO task_tags (task_id, tag_id) VALUES (?, ?)");
-      const drop = db.prepare("DELETE FROM task_tags WHERE task_id = ? AND tag_id = ?");
-      for (const id of added) add.run(id, tagId);
-      for (const id of removed) drop.run(id, tagId);
+      if (added.length > 0) {
+        await db
+          .insertInto("task_tags")
+          .values(added.map((id) => ({ task_id: id, tag_id: tagId })))
+          .execute();
+      }
+      if (removed.length > 0) {
+        await db
+          .deleteFrom("task_tags")
+          .where("tag_id", "=", tagId)
+          .where("task_id", "in", removed)
+          .execute();
+      }
     }
-    return { tag: toRecord(db, row), changedTasks: [...added, ...removed] };
-  })();
+    return { tag: await toRecord(db, row), changedTasks: [...added, ...removed] };
+  });
 }
 
 /** Deletes a tag or list; answers it as it was and the tasks that lost it. */
-export function deleteTag(db: Db, tagId: string): { tag: TagRecord; changedTasks: string[] } {
-  return db.transaction(() => {
-    const row = readTag(db, tagId);
+export async function deleteTag(
+  db: Db,
+  tagId: string,
+): Promise<{ tag: TagRecord; changedTasks: string[] }> {
+  return inTransaction(db, async (db) => {
+    const row = await readTag(db, tagId);
     if (!row) throw notFound("Tag");
-    const tag = toRecord(db, row);
+    const tag = await toRecord(db, row);
     const changedTasks = tag.tasks.map((task) => task.id);
     // Tasks keep no reference: their list is cleared and the tag links go.
-    db.prepare("DELETE FROM tags WHERE id = ?").run(tagId);
+    await db.deleteFrom("tags").where("id", "=", tagId).execute();
     return { tag, changedTasks };
-  })();
+  });
 }

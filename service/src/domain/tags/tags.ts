@@ -1,4 +1,4 @@
-import type { Db } from "../../db/open.js";
+import type { Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
 import { idForCreate, insertNew } from "../ids.js";
 import type { TagRecord } from "../records.js";
@@ -15,7 +15,7 @@ export interface NewTag {
 const HEX_COLOUR = /^#(?:[0-9a-fA-F]{3}|[0-9a-fA-F]{6})$/;
 
 /** Creates a tag, or a list when `isSprint`, in a space. */
-export function createTag(db: Db, input: NewTag): TagRecord {
+export async function createTag(db: Db, input: NewTag): Promise<TagRecord> {
   const name = input.name.trim();
   if (name === "") throw new ServiceError("Tag name cannot be empty");
   const color = input.color ?? null;
@@ -23,13 +23,20 @@ export function createTag(db: Db, input: NewTag): TagRecord {
   const id = idForCreate(input.id);
   const isSprint = input.isSprint === true;
   const now = new Date().toISOString();
-  insertNew(() =>
+  await insertNew(() =>
     db
-      .prepare(
-        `INSERT INTO tags (id, project_id, name, color, is_sprint, author_id, created_at, updated_at)
-         VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
-      )
-      .run(id, input.projectId, name, color, isSprint ? 1 : 0, input.authorId, now, now),
+      .insertInto("tags")
+      .values({
+        id,
+        project_id: input.projectId,
+        name,
+        color,
+        is_sprint: isSprint ? 1 : 0,
+        author_id: input.authorId,
+        created_at: now,
+        updated_at: now,
+      })
+      .execute(),
   );
   return { id, name, color, isSprint, tasks: [], project: { id: input.projectId } };
 }

@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
 import { idForCreate, insertNew } from "../ids.js";
 import { taskWithDescendants } from "./task-refs.js";
 
@@ -8,54 +9,48 @@ import { taskWithDescendants } from "./task-refs.js";
 const COPY_OFFSET = 0.00001;
 
 /** Copies a task's own fields, assignees, followers and tags; not its chat, files or subtasks. */
-export function duplicateTask(
+export async function duplicateTask(
   db: Db,
   sourceId: string,
   copy: { id?: string | null; authorId: string },
-): string {
+): Promise<string> {
   const id = idForCreate(copy.id);
-  return db.transaction(() => {
-    const spaceId = db.prepare("SELECT project_id FROM tasks WHERE id = ?").pluck().get(sourceId);
-    const code = db
-      .prepare("SELECT MAX(CAST(id_code AS INTEGER)) FROM tasks WHERE project_id = ?")
-      .pluck()
-      .get(spaceId) as number | null;
+  return inTransaction(db, async (db) => {
+    const source = await db
+      .selectFrom("tasks")
+      .select("project_id")
+      .where("id", "=", sourceId)
+      .executeTakeFirst();
+    const { rows } = await sql<{ last: number | null }>`SELECT MAX(CAST(id_code AS INTEGER)) AS last
+      FROM tasks WHERE project_id = ${source?.project_id ?? null}`.execute(db);
+    const code = String((rows[0]?.last ?? 0) + 1);
     const now = new Date().toISOString();
-    insertNew(() =>
-      db
-        .prepare(
-          `INSERT INTO tasks (id, project_id, id_code, name, color, cover, route, description,
-             has_yjs_state, yjs_state, position_section, position_asignee, position_duedate,
-             user_position, state_id, state, priority, deadline, completed_at, length_minutes,
-             length_hours, length_days, length_weeks, recurrent_frequency, recurrent_amount,
-             parent_task_id, sprint_id, author_id, created_at, updated_at)
-           SELECT @id, project_id, @code, name, color, cover, route, description,
-             has_yjs_state, yjs_state, position_section + @offset, position_asignee + @offset,
-             position_duedate + @offset, user_position + @offset, state_id, state, priority,
-             deadline, completed_at, length_minutes, length_hours, length_days, length_weeks,
-             recurrent_frequency, recurrent_amount, parent_task_id, sprint_id, @author, @now, @now
-           FROM tasks WHERE id = @source`,
-        )
-        .run({
-          id,
-          code: String((code ?? 0) + 1),
-          offset: COPY_OFFSET,
-          author: copy.authorId,
-          now,
-          source: sourceId,
-        }),
+    await insertNew(() =>
+      sql`INSERT INTO tasks (id, project_id, id_code, name, color, cover, route, description,
+          has_yjs_state, yjs_state, position_section, position_asignee, position_duedate,
+          user_position, state_id, state, priority, deadline, completed_at, length_minutes,
+          length_hours, length_days, length_weeks, recurrent_frequency, recurrent_amount,
+          parent_task_id, sprint_id, author_id, created_at, updated_at)
+        SELECT CAST(${id} AS TEXT), project_id, CAST(${code} AS TEXT), name, color, cover, route,
+          description, has_yjs_state, yjs_state, position_section + ${COPY_OFFSET},
+          position_asignee + ${COPY_OFFSET}, position_duedate + ${COPY_OFFSET},
+          user_position + ${COPY_OFFSET}, state_id, state, priority, deadline, completed_at,
+          length_minutes, length_hours, length_days, length_weeks, recurrent_frequency,
+          recurrent_amount, parent_task_id, sprint_id, CAST(${copy.authorId} AS TEXT),
+          CAST(${now} AS TEXT), CAST(${now} AS TEXT)
+        FROM tasks WHERE id = ${sourceId}`.execute(db),
     );
     for (const [table, column] of [
       ["task_users", "user_id"],
       ["task_followers", "user_id"],
       ["task_tags", "tag_id"],
     ] as const) {
-      db.prepare(
-        `INSERT INTO ${table} (task_id, ${column}) SELECT ?, ${column} FROM ${table} WHERE task_id = ?`,
-      ).run(id, sourceId);
+      await sql`INSERT INTO ${sql.table(table)} (task_id, ${sql.ref(column)})
+        SELECT CAST(${id} AS TEXT), ${sql.ref(column)} FROM ${sql.table(table)}
+        WHERE task_id = ${sourceId}`.execute(db);
     }
     return id;
-  })();
+  });
 }
 
 export interface DeletedTask {
@@ -71,38 +66,62 @@ export interface DeletedTask {
  * Deletes a task. With `withSubtasks` every task below it goes too; otherwise
  * its direct subtasks become top-level tasks, so nothing else is lost.
  */
-export function deleteTask(db: Db, taskId: string, withSubtasks: boolean): DeletedTask {
-  return db.transaction(() => {
-    const parentId = db
-      .prepare("SELECT parent_task_id FROM tasks WHERE id = ?")
-      .pluck()
-      .get(taskId) as string | null;
-    const children = db
-      .prepare("SELECT id FROM tasks WHERE parent_task_id = ? ORDER BY created_at, id")
-      .pluck()
-      .all(taskId) as string[];
+export async function deleteTask(
+  db: Db,
+  taskId: string,
+  withSubtasks: boolean,
+): Promise<DeletedTask> {
+  return inTransaction(db, async (db) => {
+    const task = await db
+      .selectFrom("tasks")
+      .select("parent_task_id")
+      .where("id", "=", taskId)
+      .executeTakeFirst();
+    const parentId = task?.parent_task_id ?? null;
+    const children = (
+      await db
+        .selectFrom("tasks")
+        .select("id")
+        .where("parent_task_id", "=", taskId)
+        .orderBy("created_at")
+        .orderBy("id")
+        .execute()
+    ).map((row) => row.id);
     let removed = [taskId];
     let detached: string[] = [];
     if (withSubtasks) {
-      removed = taskWithDescendants(db, taskId);
+      removed = await taskWithDescendants(db, taskId);
     } else if (children.length > 0) {
-      db.prepare(
-        "UPDATE tasks SET parent_task_id = NULL, user_position = NULL, updated_at = ? WHERE parent_task_id = ?",
-      ).run(new Date().toISOString(), taskId);
+      await db
+        .updateTable("tasks")
+        .set({ parent_task_id: null, user_position: null, updated_at: new Date().toISOString() })
+        .where("parent_task_id", "=", taskId)
+        .execute();
       detached = children;
     }
     // Subtasks below go with their parent through the foreign key.
-    db.prepare("DELETE FROM tasks WHERE id = ?").run(taskId);
+    await db.deleteFrom("tasks").where("id", "=", taskId).execute();
     return { id: taskId, parentTask: parentId ? { id: parentId } : null, removed, detached };
-  })();
+  });
 }
 
-export function follow(db: Db, taskId: string, userId: string, following: boolean): void {
+export async function follow(
+  db: Db,
+  taskId: string,
+  userId: string,
+  following: boolean,
+): Promise<void> {
   if (following) {
-    db.prepare(
-      "INSERT INTO task_followers (task_id, user_id) VALUES (?, ?) ON CONFLICT DO NOTHING",
-    ).run(taskId, userId);
+    await db
+      .insertInto("task_followers")
+      .values({ task_id: taskId, user_id: userId })
+      .onConflict((conflict) => conflict.doNothing())
+      .execute();
   } else {
-    db.prepare("DELETE FROM task_followers WHERE task_id = ? AND user_id = ?").run(taskId, userId);
+    await db
+      .deleteFrom("task_followers")
+      .where("task_id", "=", taskId)
+      .where("user_id", "=", userId)
+      .execute();
   }
 }

@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import type { Db } from "../../db/database.js";
 
 /** An unfinished task assigned to a user, with what a summary of it needs. */
 export interface OpenTaskRow {
@@ -23,35 +24,29 @@ interface Row extends Omit<OpenTaskRow, "code"> {
  * deadline first (undated last), then by priority. `spaceId` narrows to one
  * space; `limit` caps the list while `total` counts them all.
  */
-export function openTasksOf(
+export async function openTasksOf(
   db: Db,
   options: { userId: string; teamId: string; spaceId?: string; limit: number },
-): { tasks: OpenTaskRow[]; total: number } {
-  const params = {
-    user: options.userId,
-    team: options.teamId,
-    space: options.spaceId ?? null,
-    limit: options.limit,
-  };
-  const joins = `FROM tasks t
-    JOIN task_users tu ON tu.task_id = t.id AND tu.user_id = @user
-    JOIN projects p ON p.id = t.project_id AND p.team_id = @team
-    JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = @user`;
-  const where = "WHERE t.completed_at IS NULL AND (@space IS NULL OR p.id = @space)";
-  const rows = db
-    .prepare(
-      `SELECT t.id, t.id_code AS idCode, t.name, s.value AS state, t.priority, t.deadline,
-         p.id AS spaceId, p.name AS spaceName, p.key AS spaceKey
-       ${joins} LEFT JOIN task_states s ON s.id = t.state_id ${where}
-       ORDER BY t.deadline IS NULL, t.deadline, COALESCE(t.priority, 1) DESC, t.created_at, t.id
-       LIMIT @limit`,
-    )
-    .all(params) as Row[];
-  const { limit: _limit, ...countParams } = params;
-  const total = db.prepare(`SELECT COUNT(*) ${joins} ${where}`).pluck().get(countParams) as number;
+): Promise<{ tasks: OpenTaskRow[]; total: number }> {
+  const { userId: user, teamId: team, limit } = options;
+  const space = options.spaceId ?? null;
+  const joins = sql`FROM tasks t
+    JOIN task_users tu ON tu.task_id = t.id AND tu.user_id = ${user}
+    JOIN projects p ON p.id = t.project_id AND p.team_id = ${team}
+    JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = ${user}`;
+  const where = sql`WHERE t.completed_at IS NULL
+    AND (CAST(${space} AS TEXT) IS NULL OR p.id = ${space})`;
+  const { rows } = await sql<Row>`SELECT t.id, t.id_code AS "idCode", t.name, s.value AS state,
+      t.priority, t.deadline, p.id AS "spaceId", p.name AS "spaceName", p.key AS "spaceKey"
+    ${joins} LEFT JOIN task_states s ON s.id = t.state_id ${where}
+    ORDER BY t.deadline IS NULL, t.deadline, COALESCE(t.priority, 1) DESC, t.created_at, t.id
+    LIMIT ${limit}`.execute(db);
+  const counted = await sql<{ total: number }>`SELECT COUNT(*) AS total ${joins} ${where}`.execute(
+    db,
+  );
   const tasks = rows.map(({ idCode, spaceKey, ...task }) => ({
     ...task,
     code: idCode !== null && spaceKey ? `${spaceKey}-${idCode}` : null,
   }));
-  return { tasks, total };
+  return { tasks, total: Number(counted.rows[0]?.total ?? 0) };
 }

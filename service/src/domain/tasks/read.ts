@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import type { Db } from "../../db/database.js";
 import type { UserRecord } from "../records.js";
 import { toMemberUser } from "../users/users.js";
 import type { StateRecord, TaskFileRecord, TaskRecord } from "./records.js";
@@ -41,9 +42,6 @@ interface TaskRow {
   updatedAt: string;
 }
 
-// Ids travel into SQL as one bound JSON array.
-const IDS = "(SELECT value FROM json_each(@ids))";
-
 /** Groups rows by task id, in the order the query gave them. */
 function byTask<R extends { taskId: string }, V>(rows: R[], map: (row: R) => V) {
   const groups = new Map<string, V[]>();
@@ -57,15 +55,16 @@ function byTask<R extends { taskId: string }, V>(rows: R[], map: (row: R) => V) 
 
 type MemberRow = Parameters<typeof toMemberUser>[0] & { taskId: string };
 
-function people(db: Db, table: "task_users" | "task_followers", ids: string): MemberRow[] {
-  return db
-    .prepare(
-      `SELECT x.task_id AS taskId, u.id, u.email, u.firstname, u.lastname,
-         u.profile_img AS profileImg, u.is_auth AS isAuth
-       FROM ${table} x JOIN users u ON u.id = x.user_id
-       WHERE x.task_id IN ${IDS} ORDER BY u.id`,
-    )
-    .all({ ids }) as MemberRow[];
+async function people(
+  db: Db,
+  table: "task_users" | "task_followers",
+  ids: readonly string[],
+): Promise<MemberRow[]> {
+  const { rows } = await sql<MemberRow>`SELECT x.task_id AS "taskId", u.id, u.email, u.firstname,
+      u.lastname, u.profile_img AS "profileImg", u.is_auth AS "isAuth"
+    FROM ${sql.table(table)} x JOIN users u ON u.id = x.user_id
+    WHERE x.task_id IN (${sql.join(ids)}) ORDER BY u.id`.execute(db);
+  return rows;
 }
 
 /** A task's person as `taskData` selects it. */
@@ -130,67 +129,59 @@ function toFile(row: FileRow): TaskFileRecord {
  * and `lastMessage` describe that user's view of the task's chat. Unknown ids
  * are skipped; the order of `ids` is kept. Callers check access first.
  */
-export function readTasks(db: Db, viewerId: string, taskIds: readonly string[]): TaskRecord[] {
+export async function readTasks(
+  db: Db,
+  viewerId: string,
+  taskIds: readonly string[],
+): Promise<TaskRecord[]> {
   if (taskIds.length === 0) return [];
-  const ids = JSON.stringify(taskIds);
-  const rows = db
-    .prepare(
-      `SELECT t.id, t.project_id AS projectId, p.name AS projectName, t.id_code AS idCode, t.name,
-         t.color, t.cover, t.description, t.has_yjs_state AS hasYjsState,
-         t.position_section AS positionSection, t.position_asignee AS positionAsignee,
-         t.position_duedate AS positionDuedate, t.user_position AS userPosition,
-         s.id AS stateId, s.value AS stateValue, s.position AS statePosition, s.icon AS stateIcon,
-         t.state, t.priority, t.deadline, t.completed_at AS completedAt,
-         t.length_minutes AS minutes, t.length_hours AS hours, t.length_days AS days,
-         t.length_weeks AS weeks, t.recurrent_frequency AS recurrentFrequency,
-         t.recurrent_amount AS recurrentAmount, pt.id AS parentId, pt.name AS parentName,
-         t.sprint_id AS sprintId, r.updated,
-         (SELECT MAX(m.created_at) FROM messages m
-            WHERE m.task_id = t.id AND m.deleted = 0) AS lastMessage,
-         (SELECT COUNT(*) FROM messages m
-            WHERE m.task_id = t.id AND m.deleted = 0
-              AND (m.author_id IS NULL OR m.author_id <> @viewer)
-              AND (r.updated IS NULL OR m.created_at > r.updated)) AS unread,
-         t.created_at AS createdAt, t.updated_at AS updatedAt
-       FROM tasks t
-       JOIN projects p ON p.id = t.project_id
-       LEFT JOIN task_states s ON s.id = t.state_id
-       LEFT JOIN tasks pt ON pt.id = t.parent_task_id
-       LEFT JOIN task_reads r ON r.task_id = t.id AND r.user_id = @viewer
-       WHERE t.id IN ${IDS}`,
-    )
-    .all({ ids, viewer: viewerId }) as TaskRow[];
+  const ids = sql.join(taskIds);
+  const { rows } = await sql<TaskRow>`SELECT t.id, t.project_id AS "projectId",
+      p.name AS "projectName", t.id_code AS "idCode", t.name, t.color, t.cover, t.description,
+      t.has_yjs_state AS "hasYjsState", t.position_section AS "positionSection",
+      t.position_asignee AS "positionAsignee", t.position_duedate AS "positionDuedate",
+      t.user_position AS "userPosition", s.id AS "stateId", s.value AS "stateValue",
+      s.position AS "statePosition", s.icon AS "stateIcon", t.state, t.priority, t.deadline,
+      t.completed_at AS "completedAt", t.length_minutes AS minutes, t.length_hours AS hours,
+      t.length_days AS days, t.length_weeks AS weeks,
+      t.recurrent_frequency AS "recurrentFrequency", t.recurrent_amount AS "recurrentAmount",
+      pt.id AS "parentId", pt.name AS "parentName", t.sprint_id AS "sprintId", r.updated,
+      (SELECT MAX(m.created_at) FROM messages m
+         WHERE m.task_id = t.id AND m.deleted = 0) AS "lastMessage",
+      (SELECT COUNT(*) FROM messages m
+         WHERE m.task_id = t.id AND m.deleted = 0
+           AND (m.author_id IS NULL OR m.author_id <> ${viewerId})
+           AND (r.updated IS NULL OR m.created_at > r.updated)) AS unread,
+      t.created_at AS "createdAt", t.updated_at AS "updatedAt"
+    FROM tasks t
+    JOIN projects p ON p.id = t.project_id
+    LEFT JOIN task_states s ON s.id = t.state_id
+    LEFT JOIN tasks pt ON pt.id = t.parent_task_id
+    LEFT JOIN task_reads r ON r.task_id = t.id AND r.user_id = ${viewerId}
+    WHERE t.id IN (${ids})`.execute(db);
 
-  const tags = byTask(
-    db
-      .prepare(
-        `SELECT tt.task_id AS taskId, tt.tag_id AS id FROM task_tags tt
-         JOIN tags g ON g.id = tt.tag_id WHERE tt.task_id IN ${IDS} ORDER BY g.created_at, g.id`,
-      )
-      .all({ ids }) as { taskId: string; id: string }[],
-    ({ id }) => ({ id }),
-  );
-  const assignees = byTask(people(db, "task_users", ids), person);
+  const tagRows = await sql<{ taskId: string; id: string }>`SELECT tt.task_id AS "taskId",
+      tt.tag_id AS id
+    FROM task_tags tt JOIN tags g ON g.id = tt.tag_id
+    WHERE tt.task_id IN (${ids}) ORDER BY g.created_at, g.id`.execute(db);
+  const tags = byTask(tagRows.rows, ({ id }) => ({ id }));
+  const assigned = await people(db, "task_users", taskIds);
+  const assignees = byTask(assigned, person);
   // Assignees always follow their tasks.
   const followers = byTask(
-    [...people(db, "task_followers", ids), ...people(db, "task_users", ids)].sort((a, b) =>
+    [...(await people(db, "task_followers", taskIds)), ...assigned].sort((a, b) =>
       a.id < b.id ? -1 : a.id > b.id ? 1 : 0,
     ),
     (row) => row,
   );
-  const files = byTask(
-    db
-      .prepare(
-        `SELECT f.task_id AS taskId, f.id, f.name, f.type, f.shared, f.size, f.url, f.base64,
-           f.duration, f.location, f.category, f.folder_id AS folderId, f.project_id AS projectId,
-           f.privat_id AS privatId, u.id AS authorId, u.firstname, u.lastname,
-           u.profile_img AS profileImg, f.created_at AS createdAt
-         FROM files f LEFT JOIN users u ON u.id = f.author_id
-         WHERE f.task_id IN ${IDS} ORDER BY f.created_at DESC, f.id`,
-      )
-      .all({ ids }) as FileRow[],
-    toFile,
-  );
+  const fileRows = await sql<FileRow>`SELECT f.task_id AS "taskId", f.id, f.name, f.type,
+      f.shared, f.size, f.url, f.base64, f.duration, f.location, f.category,
+      f.folder_id AS "folderId", f.project_id AS "projectId", f.privat_id AS "privatId",
+      u.id AS "authorId", u.firstname, u.lastname, u.profile_img AS "profileImg",
+      f.created_at AS "createdAt"
+    FROM files f LEFT JOIN users u ON u.id = f.author_id
+    WHERE f.task_id IN (${ids}) ORDER BY f.created_at DESC, f.id`.execute(db);
+  const files = byTask(fileRows.rows, toFile);
 
   const found = new Map(
     rows.map((row) => {
@@ -272,30 +263,27 @@ function toTask(
   };
 }
 
-export function readTask(db: Db, viewerId: string, taskId: string): TaskRecord | null {
-  return readTasks(db, viewerId, [taskId])[0] ?? null;
+export async function readTask(
+  db: Db,
+  viewerId: string,
+  taskId: string,
+): Promise<TaskRecord | null> {
+  return (await readTasks(db, viewerId, [taskId]))[0] ?? null;
 }
 
 /**
  * Ids of the tasks of the spaces a user belongs to in a team (one space when
  * given), oldest first.
  */
-export function taskIdsVisibleTo(
+export async function taskIdsVisibleTo(
   db: Db,
   options: { userId: string; teamId: string; projectId?: string },
-): string[] {
-  return db
-    .prepare(
-      `SELECT t.id FROM tasks t
-       JOIN projects p ON p.id = t.project_id AND p.team_id = @team
-       JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = @user
-       WHERE @project IS NULL OR p.id = @project
-       ORDER BY t.created_at, t.id`,
-    )
-    .pluck()
-    .all({
-      team: options.teamId,
-      user: options.userId,
-      project: options.projectId ?? null,
-    }) as string[];
+): Promise<string[]> {
+  const project = options.projectId ?? null;
+  const { rows } = await sql<{ id: string }>`SELECT t.id FROM tasks t
+    JOIN projects p ON p.id = t.project_id AND p.team_id = ${options.teamId}
+    JOIN project_members pm ON pm.project_id = p.id AND pm.user_id = ${options.userId}
+    WHERE CAST(${project} AS TEXT) IS NULL OR p.id = ${project}
+    ORDER BY t.created_at, t.id`.execute(db);
+  return rows.map((row) => row.id);
 }

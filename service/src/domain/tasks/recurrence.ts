@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import type { Db } from "../../db/database.js";
 import { newId } from "../ids.js";
 import { firstStateOf, stateValue } from "./states.js";
 
@@ -30,67 +31,61 @@ export function addInterval(from: Date, frequency: string, amount: number): Date
   return next;
 }
 
-interface Repeating {
-  projectId: string;
-  deadline: string | null;
-  frequency: string | null;
-  amount: number | null;
-}
-
 /**
  * A repeating task that was just completed gets its next occurrence: a copy in
  * the space's first state, due one interval after it. The repetition moves to
  * the copy, so reopening and completing the old task again makes no second
  * one. Answers the new task's id, or null when the task does not repeat.
  */
-export function repeatCompletedTask(db: Db, taskId: string, completedAt: string): string | null {
-  const task = db
-    .prepare(
-      `SELECT project_id AS projectId, deadline, recurrent_frequency AS frequency,
-         recurrent_amount AS amount FROM tasks WHERE id = ?`,
-    )
-    .get(taskId) as Repeating;
+export async function repeatCompletedTask(
+  db: Db,
+  taskId: string,
+  completedAt: string,
+): Promise<string | null> {
+  const task = await db
+    .selectFrom("tasks")
+    .select([
+      "project_id as projectId",
+      "deadline",
+      "recurrent_frequency as frequency",
+      "recurrent_amount as amount",
+    ])
+    .where("id", "=", taskId)
+    .executeTakeFirstOrThrow();
   if (!task.frequency) return null;
   const due = addInterval(new Date(task.deadline ?? completedAt), task.frequency, task.amount ?? 1);
   if (!due) return null;
   const id = newId();
-  const stateId = firstStateOf(db, task.projectId);
-  const code = db
-    .prepare("SELECT MAX(CAST(id_code AS INTEGER)) FROM tasks WHERE project_id = ?")
-    .pluck()
-    .get(task.projectId) as number | null;
-  db.prepare(
-    `INSERT INTO tasks (id, project_id, id_code, name, color, cover, route, description,
-       has_yjs_state, yjs_state, position_section, position_asignee, position_duedate,
-       user_position, state_id, state, priority, deadline, completed_at, length_minutes,
-       length_hours, length_days, length_weeks, recurrent_frequency, recurrent_amount,
-       parent_task_id, sprint_id, author_id, created_at, updated_at)
-     SELECT @id, project_id, @code, name, color, cover, route, description, has_yjs_state,
-       yjs_state, position_section, position_asignee, position_duedate, user_position, @state,
-       @stateValue, priority, @deadline, NULL, length_minutes, length_hours, length_days,
-       length_weeks, recurrent_frequency, recurrent_amount, parent_task_id, sprint_id, author_id,
-       @now, @now
-     FROM tasks WHERE id = @source`,
-  ).run({
-    id,
-    code: String((code ?? 0) + 1),
-    state: stateId,
-    stateValue: stateValue(db, stateId),
-    deadline: due.toISOString(),
-    now: completedAt,
-    source: taskId,
-  });
+  const stateId = await firstStateOf(db, task.projectId);
+  const { rows } = await sql<{ last: number | null }>`SELECT MAX(CAST(id_code AS INTEGER)) AS last
+    FROM tasks WHERE project_id = ${task.projectId}`.execute(db);
+  const code = String((rows[0]?.last ?? 0) + 1);
+  const state = await stateValue(db, stateId);
+  await sql`INSERT INTO tasks (id, project_id, id_code, name, color, cover, route, description,
+      has_yjs_state, yjs_state, position_section, position_asignee, position_duedate,
+      user_position, state_id, state, priority, deadline, completed_at, length_minutes,
+      length_hours, length_days, length_weeks, recurrent_frequency, recurrent_amount,
+      parent_task_id, sprint_id, author_id, created_at, updated_at)
+    SELECT CAST(${id} AS TEXT), project_id, CAST(${code} AS TEXT), name, color, cover, route,
+      description, has_yjs_state, yjs_state, position_section, position_asignee,
+      position_duedate, user_position, CAST(${stateId} AS TEXT), CAST(${state} AS TEXT),
+      priority, CAST(${due.toISOString()} AS TEXT), NULL, length_minutes, length_hours, length_days,
+      length_weeks, recurrent_frequency, recurrent_amount, parent_task_id, sprint_id, author_id,
+      CAST(${completedAt} AS TEXT), CAST(${completedAt} AS TEXT)
+    FROM tasks WHERE id = ${taskId}`.execute(db);
   for (const [table, column] of [
     ["task_users", "user_id"],
     ["task_followers", "user_id"],
     ["task_tags", "tag_id"],
   ] as const) {
-    db.prepare(
-      `INSERT INTO ${table} (task_id, ${column}) SELECT ?, ${column} FROM ${table} WHERE task_id = ?`,
-    ).run(id, taskId);
+    await sql`INSERT INTO ${sql.table(table)} (task_id, ${sql.ref(column)})
+      SELECT CAST(${id} AS TEXT), ${sql.ref(column)} FROM ${sql.table(table)}
+      WHERE task_id = ${taskId}`.execute(db);
   }
-  db.prepare(
-    "UPDATE tasks SET recurrent_frequency = NULL, recurrent_amount = NULL WHERE id = ?",
-  ).run(taskId);
+  await db
+    .updateTable("tasks")
+    .set({ recurrent_frequency: null, recurrent_amount: null })
+    .where("id", "=", taskId)
+    .execute();
   return id;
 }

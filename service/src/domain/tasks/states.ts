@@ -1,56 +1,53 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import type { Db } from "../../db/database.js";
 
 /**
  * The state that means done in a space: the one named "completed" (any
  * case), else the last column.
  */
-export function completedStateOf(db: Db, spaceId: string): string | null {
-  return (
-    (db
-      .prepare(
-        `SELECT id FROM task_states WHERE project_id = ?
-         ORDER BY lower(value) = 'completed' DESC, position DESC, created_at DESC LIMIT 1`,
-      )
-      .pluck()
-      .get(spaceId) as string | undefined) ?? null
-  );
+export async function completedStateOf(db: Db, spaceId: string): Promise<string | null> {
+  const { rows } = await sql<{ id: string }>`SELECT id FROM task_states
+    WHERE project_id = ${spaceId}
+    ORDER BY CASE WHEN lower(value) = 'completed' THEN 1 ELSE 0 END DESC, position DESC,
+      created_at DESC
+    LIMIT 1`.execute(db);
+  return rows[0]?.id ?? null;
 }
 
-export function firstStateOf(db: Db, spaceId: string): string | null {
-  return (
-    (db
-      .prepare(
-        "SELECT id FROM task_states WHERE project_id = ? ORDER BY position, created_at LIMIT 1",
-      )
-      .pluck()
-      .get(spaceId) as string | undefined) ?? null
-  );
+export async function firstStateOf(db: Db, spaceId: string): Promise<string | null> {
+  const row = await db
+    .selectFrom("task_states")
+    .select("id")
+    .where("project_id", "=", spaceId)
+    .orderBy("position")
+    .orderBy("created_at")
+    .limit(1)
+    .executeTakeFirst();
+  return row?.id ?? null;
 }
 
 /** The state of another space that a task moving there lands in: same label, else the first. */
-export function matchingStateIn(
+export async function matchingStateIn(
   db: Db,
   spaceId: string,
   fromStateId: string | null,
-): string | null {
+): Promise<string | null> {
   if (fromStateId) {
-    const same = db
-      .prepare(
-        `SELECT s.id FROM task_states s JOIN task_states f ON f.id = ?
-         WHERE s.project_id = ? AND lower(s.value) = lower(f.value)
-         ORDER BY s.position LIMIT 1`,
-      )
-      .pluck()
-      .get(fromStateId, spaceId) as string | undefined;
-    if (same) return same;
+    const { rows } = await sql<{ id: string }>`SELECT s.id FROM task_states s
+      JOIN task_states f ON f.id = ${fromStateId}
+      WHERE s.project_id = ${spaceId} AND lower(s.value) = lower(f.value)
+      ORDER BY s.position LIMIT 1`.execute(db);
+    if (rows[0]) return rows[0].id;
   }
   return firstStateOf(db, spaceId);
 }
 
-export function stateValue(db: Db, stateId: string | null): string | null {
+export async function stateValue(db: Db, stateId: string | null): Promise<string | null> {
   if (!stateId) return null;
-  return (
-    (db.prepare("SELECT value FROM task_states WHERE id = ?").pluck().get(stateId) as
-      string | undefined) ?? null
-  );
+  const row = await db
+    .selectFrom("task_states")
+    .select("value")
+    .where("id", "=", stateId)
+    .executeTakeFirst();
+  return row?.value ?? null;
 }

@@ -1,31 +1,50 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import type { Db } from "../../db/database.js";
 import { notFound } from "../../errors.js";
 
 // Checks that the records a task points to belong to the task's space, so a
 // task can never reference another space's (or team's) state, tag, file,
 // parent or member.
 
-const IDS = "(SELECT value FROM json_each(?))";
-
 function distinct(ids: readonly string[]): string[] {
   return [...new Set(ids)];
 }
 
-function countIn(db: Db, sql: string, spaceId: string, ids: string[]): number {
-  return db.prepare(sql).pluck().get(spaceId, JSON.stringify(ids)) as number;
+/** How many of `ids` a table holds in the space. */
+async function countIn(
+  db: Db,
+  table: "tags" | "files",
+  spaceId: string,
+  ids: string[],
+): Promise<number> {
+  // An empty list finds nothing, and `IN ()` is no valid SQL.
+  if (ids.length === 0) return 0;
+  const row = await db
+    .selectFrom(table)
+    .select((eb) => eb.fn.countAll().as("n"))
+    .where("project_id", "=", spaceId)
+    .where("id", "in", ids)
+    .executeTakeFirstOrThrow();
+  return Number(row.n);
 }
 
-export function requireState(db: Db, spaceId: string, stateId: string): void {
-  const found = db
-    .prepare("SELECT 1 FROM task_states WHERE id = ? AND project_id = ?")
-    .get(stateId, spaceId);
+export async function requireState(db: Db, spaceId: string, stateId: string): Promise<void> {
+  const found = await db
+    .selectFrom("task_states")
+    .select("id")
+    .where("id", "=", stateId)
+    .where("project_id", "=", spaceId)
+    .executeTakeFirst();
   if (!found) throw notFound("State");
 }
 
-export function requireTags(db: Db, spaceId: string, tagIds: readonly string[]): string[] {
+export async function requireTags(
+  db: Db,
+  spaceId: string,
+  tagIds: readonly string[],
+): Promise<string[]> {
   const ids = distinct(tagIds);
-  const sql = `SELECT COUNT(*) FROM tags WHERE project_id = ? AND id IN ${IDS}`;
-  if (countIn(db, sql, spaceId, ids) !== ids.length) throw notFound("Tag");
+  if ((await countIn(db, "tags", spaceId, ids)) !== ids.length) throw notFound("Tag");
   return ids;
 }
 
@@ -34,49 +53,53 @@ export function requireTags(db: Db, spaceId: string, tagIds: readonly string[]):
  * allowed: a task moved to another space keeps its assignees, and the next
  * change of the list sends them again.
  */
-export function requireMembers(
+export async function requireMembers(
   db: Db,
   spaceId: string,
   userIds: readonly string[],
   taskId: string | null = null,
-): string[] {
+): Promise<string[]> {
   const ids = distinct(userIds);
-  const sql = `SELECT COUNT(*) FROM (
-    SELECT user_id FROM project_members WHERE project_id = @space
-    UNION SELECT user_id FROM task_users WHERE task_id = @task)
-    WHERE user_id IN (SELECT value FROM json_each(@ids))`;
-  const found = db
-    .prepare(sql)
-    .pluck()
-    .get({ space: spaceId, task: taskId, ids: JSON.stringify(ids) });
-  if (found !== ids.length) throw notFound("User");
+  if (ids.length === 0) return ids;
+  const { rows } = await sql<{ n: number }>`SELECT COUNT(*) AS n FROM (
+      SELECT user_id FROM project_members WHERE project_id = ${spaceId}
+      UNION SELECT user_id FROM task_users WHERE task_id = ${taskId}) allowed
+    WHERE user_id IN (${sql.join(ids)})`.execute(db);
+  if (Number(rows[0]?.n) !== ids.length) throw notFound("User");
   return ids;
 }
 
-export function requireFiles(db: Db, spaceId: string, fileIds: readonly string[]): string[] {
+export async function requireFiles(
+  db: Db,
+  spaceId: string,
+  fileIds: readonly string[],
+): Promise<string[]> {
   const ids = distinct(fileIds);
-  const sql = `SELECT COUNT(*) FROM files WHERE project_id = ? AND id IN ${IDS}`;
-  if (countIn(db, sql, spaceId, ids) !== ids.length) throw notFound("File");
+  if ((await countIn(db, "files", spaceId, ids)) !== ids.length) throw notFound("File");
   return ids;
 }
 
 /** A parent task in the same space. */
-export function requireParent(db: Db, spaceId: string, parentId: string): { name: string } {
-  const row = db
-    .prepare("SELECT name FROM tasks WHERE id = ? AND project_id = ?")
-    .get(parentId, spaceId) as { name: string } | undefined;
+export async function requireParent(
+  db: Db,
+  spaceId: string,
+  parentId: string,
+): Promise<{ name: string }> {
+  const row = await db
+    .selectFrom("tasks")
+    .select("name")
+    .where("id", "=", parentId)
+    .where("project_id", "=", spaceId)
+    .executeTakeFirst();
   if (!row) throw notFound("Task");
   return row;
 }
 
 /** The task and every task below it. */
-export function taskWithDescendants(db: Db, taskId: string): string[] {
-  return db
-    .prepare(
-      `WITH RECURSIVE tree(id) AS (
-         SELECT ? UNION SELECT t.id FROM tasks t JOIN tree ON t.parent_task_id = tree.id)
-       SELECT id FROM tree`,
-    )
-    .pluck()
-    .all(taskId) as string[];
+export async function taskWithDescendants(db: Db, taskId: string): Promise<string[]> {
+  const { rows } = await sql<{ id: string }>`WITH RECURSIVE tree(id) AS (
+      SELECT CAST(${taskId} AS TEXT)
+      UNION SELECT t.id FROM tasks t JOIN tree ON t.parent_task_id = tree.id)
+    SELECT id FROM tree`.execute(db);
+  return rows.map((row) => row.id);
 }

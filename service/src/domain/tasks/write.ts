@@ -1,4 +1,6 @@
-import type { Db } from "../../db/open.js";
+import { sql, type Updateable } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
+import type { TasksTable } from "../../db/tables.js";
 import { ServiceError } from "../../errors.js";
 import { idForCreate, insertNew } from "../ids.js";
 import {
@@ -72,50 +74,64 @@ function checkValues(input: TaskInput): void {
   }
 }
 
-function nextCode(db: Db, spaceId: string): string {
-  const last = db
-    .prepare("SELECT MAX(CAST(id_code AS INTEGER)) FROM tasks WHERE project_id = ?")
-    .pluck()
-    .get(spaceId) as number | null;
-  return String((last ?? 0) + 1);
+async function nextCode(db: Db, spaceId: string): Promise<string> {
+  const { rows } = await sql<{ last: number | null }>`SELECT MAX(CAST(id_code AS INTEGER)) AS last
+    FROM tasks WHERE project_id = ${spaceId}`.execute(db);
+  return String((rows[0]?.last ?? 0) + 1);
 }
+
+type PositionColumn =
+  "position_section" | "position_asignee" | "position_duedate" | "user_position";
 
 /** One past the largest value of a position column in a space (or among siblings). */
-function nextPosition(db: Db, column: string, where: string, value: string): number {
-  const last = db
-    .prepare(`SELECT MAX(${column}) FROM tasks WHERE ${where} = ?`)
-    .pluck()
-    .get(value) as number | null;
-  return (last ?? 0) + 1;
+async function nextPosition(
+  db: Db,
+  column: PositionColumn,
+  where: "project_id" | "parent_task_id",
+  value: string,
+): Promise<number> {
+  const row = await db
+    .selectFrom("tasks")
+    .select((eb) => eb.fn.max(column).as("last"))
+    .where(where, "=", value)
+    .executeTakeFirst();
+  return (row?.last ?? 0) + 1;
 }
 
-function completedAtFor(db: Db, spaceId: string, stateId: string | null, before: string | null) {
-  if (!stateId || completedStateOf(db, spaceId) !== stateId) return null;
+async function completedAtFor(
+  db: Db,
+  spaceId: string,
+  stateId: string | null,
+  before: string | null,
+): Promise<string | null> {
+  if (!stateId || (await completedStateOf(db, spaceId)) !== stateId) return null;
   return before ?? new Date().toISOString();
 }
 
-function replaceLinks(
+async function replaceLinks(
   db: Db,
   table: "task_users" | "task_tags",
   column: "user_id" | "tag_id",
   taskId: string,
   linked: readonly string[],
-): void {
-  db.prepare(`DELETE FROM ${table} WHERE task_id = ?`).run(taskId);
-  const insert = db.prepare(`INSERT INTO ${table} (task_id, ${column}) VALUES (?, ?)`);
-  for (const id of linked) insert.run(taskId, id);
+): Promise<void> {
+  await db.deleteFrom(table).where("task_id", "=", taskId).execute();
+  if (linked.length === 0) return;
+  const rows = linked.map((id) => sql`(${taskId}, ${id})`);
+  await sql`INSERT INTO ${sql.table(table)} (task_id, ${sql.ref(column)})
+    VALUES ${sql.join(rows)}`.execute(db);
 }
 
 /** The task's files are exactly these: others it had are detached, these attached. */
-function replaceFiles(db: Db, taskId: string, fileIds: readonly string[]): void {
-  const list = JSON.stringify(fileIds);
-  db.prepare(
-    "UPDATE files SET task_id = NULL WHERE task_id = ? AND id NOT IN (SELECT value FROM json_each(?))",
-  ).run(taskId, list);
-  db.prepare("UPDATE files SET task_id = ? WHERE id IN (SELECT value FROM json_each(?))").run(
-    taskId,
-    list,
-  );
+async function replaceFiles(db: Db, taskId: string, fileIds: readonly string[]): Promise<void> {
+  await db
+    .updateTable("files")
+    .set({ task_id: null })
+    .where("task_id", "=", taskId)
+    .$if(fileIds.length > 0, (query) => query.where("id", "not in", fileIds))
+    .execute();
+  if (fileIds.length === 0) return;
+  await db.updateTable("files").set({ task_id: taskId }).where("id", "in", fileIds).execute();
 }
 
 export interface NewTask {
@@ -126,73 +142,61 @@ export interface NewTask {
 }
 
 /** Creates a task; every reference is checked against the task's space. */
-export function createTask(db: Db, task: NewTask): string {
+export async function createTask(db: Db, task: NewTask): Promise<string> {
   const { input, spaceId } = task;
   checkValues(input);
   const id = idForCreate(task.id);
-  return db.transaction(() => {
+  return inTransaction(db, async (db) => {
     const parentId = input.parentTask ?? null;
-    if (parentId) requireParent(db, spaceId, parentId);
-    if (input.stateProject) requireState(db, spaceId, input.stateProject);
-    const stateId = input.stateProject ?? firstStateOf(db, spaceId);
-    if (input.sprint) requireTags(db, spaceId, [input.sprint]);
-    const users = requireMembers(db, spaceId, ids(input.users));
-    const tags = requireTags(db, spaceId, ids(input.tags));
-    const files = requireFiles(db, spaceId, ids(input.files));
+    if (parentId) await requireParent(db, spaceId, parentId);
+    if (input.stateProject) await requireState(db, spaceId, input.stateProject);
+    const stateId = input.stateProject ?? (await firstStateOf(db, spaceId));
+    if (input.sprint) await requireTags(db, spaceId, [input.sprint]);
+    const users = await requireMembers(db, spaceId, ids(input.users));
+    const tags = await requireTags(db, spaceId, ids(input.tags));
+    const files = await requireFiles(db, spaceId, ids(input.files));
     const now = new Date().toISOString();
-    const position = (column: string, given: number | null | undefined) =>
-      given ?? nextPosition(db, column, "project_id", spaceId);
-    insertNew(() =>
-      db
-        .prepare(
-          `INSERT INTO tasks (id, project_id, id_code, name, color, cover, description,
-             has_yjs_state, yjs_state, position_section, position_asignee, position_duedate,
-             user_position, state_id, state, priority, deadline, completed_at, length_minutes,
-             length_hours, length_days, length_weeks, recurrent_frequency, recurrent_amount,
-             parent_task_id, sprint_id, author_id, created_at, updated_at)
-           VALUES (@id, @space, @code, @name, @color, @cover, @description, @hasYjs, @yjs,
-             @section, @asignee, @duedate, @userPosition, @state, @stateValue, @priority,
-             @deadline, @completedAt, @minutes, @hours, @days, @weeks, @frequency, @amount,
-             @parent, @sprint, @author, @now, @now)`,
-        )
-        .run({
-          id,
-          space: spaceId,
-          code: nextCode(db, spaceId),
-          name: input.name.trim(),
-          color: input.color ?? DEFAULT_COLOUR,
-          cover: input.cover || null,
-          description: NEW_TASK_DESCRIPTION,
-          hasYjs: input.yjsState ? 1 : 0,
-          yjs: input.yjsState ? Buffer.from(input.yjsState) : null,
-          section: position("position_section", input.positionSection),
-          asignee: position("position_asignee", input.positionAsignee),
-          duedate: position("position_duedate", input.positionDuedate),
-          userPosition: parentId
-            ? nextPosition(db, "user_position", "parent_task_id", parentId)
-            : null,
-          state: stateId,
-          stateValue: stateValue(db, stateId),
-          priority: input.priority ?? null,
-          deadline: input.deadline ?? null,
-          completedAt: completedAtFor(db, spaceId, stateId, null),
-          minutes: input.length?.minutes ?? null,
-          hours: input.length?.hours ?? null,
-          days: input.length?.days ?? null,
-          weeks: input.length?.weeks ?? null,
-          frequency: input.recurrentFrequency ?? null,
-          amount: input.recurrentAmount ?? null,
-          parent: parentId,
-          sprint: input.sprint ?? null,
-          author: task.authorId,
-          now,
-        }),
-    );
-    replaceLinks(db, "task_users", "user_id", id, users);
-    replaceLinks(db, "task_tags", "tag_id", id, tags);
-    replaceFiles(db, id, files);
+    const position = async (column: PositionColumn, given: number | null | undefined) =>
+      given ?? (await nextPosition(db, column, "project_id", spaceId));
+    const row = {
+      id,
+      project_id: spaceId,
+      id_code: await nextCode(db, spaceId),
+      name: input.name.trim(),
+      color: input.color ?? DEFAULT_COLOUR,
+      cover: input.cover || null,
+      description: NEW_TASK_DESCRIPTION,
+      has_yjs_state: input.yjsState ? 1 : 0,
+      yjs_state: input.yjsState ? Buffer.from(input.yjsState) : null,
+      position_section: await position("position_section", input.positionSection),
+      position_asignee: await position("position_asignee", input.positionAsignee),
+      position_duedate: await position("position_duedate", input.positionDuedate),
+      user_position: parentId
+        ? await nextPosition(db, "user_position", "parent_task_id", parentId)
+        : null,
+      state_id: stateId,
+      state: await stateValue(db, stateId),
+      priority: input.priority ?? null,
+      deadline: input.deadline ?? null,
+      completed_at: await completedAtFor(db, spaceId, stateId, null),
+      length_minutes: input.length?.minutes ?? null,
+      length_hours: input.length?.hours ?? null,
+      length_days: input.length?.days ?? null,
+      length_weeks: input.length?.weeks ?? null,
+      recurrent_frequency: input.recurrentFrequency ?? null,
+      recurrent_amount: input.recurrentAmount ?? null,
+      parent_task_id: parentId,
+      sprint_id: input.sprint ?? null,
+      author_id: task.authorId,
+      created_at: now,
+      updated_at: now,
+    };
+    await insertNew(() => db.insertInto("tasks").values(row).execute());
+    await replaceLinks(db, "task_users", "user_id", id, users);
+    await replaceLinks(db, "task_tags", "tag_id", id, tags);
+    await replaceFiles(db, id, files);
     return id;
-  })();
+  });
 }
 
 interface CurrentTask {
@@ -202,13 +206,17 @@ interface CurrentTask {
   completedAt: string | null;
 }
 
-function currentTask(db: Db, taskId: string): CurrentTask {
+function currentTask(db: Db, taskId: string): Promise<CurrentTask> {
   return db
-    .prepare(
-      `SELECT project_id AS projectId, parent_task_id AS parentId, state_id AS stateId,
-         completed_at AS completedAt FROM tasks WHERE id = ?`,
-    )
-    .get(taskId) as CurrentTask;
+    .selectFrom("tasks")
+    .select([
+      "project_id as projectId",
+      "parent_task_id as parentId",
+      "state_id as stateId",
+      "completed_at as completedAt",
+    ])
+    .where("id", "=", taskId)
+    .executeTakeFirstOrThrow();
 }
 
 /**
@@ -217,62 +225,52 @@ function currentTask(db: Db, taskId: string): CurrentTask {
  * belong to the old space, are dropped; the tasks' files, folders and docs move
  * along.
  */
-function moveTree(db: Db, taskId: string, toSpace: string): string[] {
-  const tree = taskWithDescendants(db, taskId);
-  const move = db.prepare(
-    `UPDATE tasks SET project_id = ?, id_code = ?, state_id = ?, state = ?, completed_at = ?,
-       sprint_id = NULL WHERE id = ?`,
-  );
+async function moveTree(db: Db, taskId: string, toSpace: string): Promise<string[]> {
+  const tree = await taskWithDescendants(db, taskId);
   for (const id of tree) {
-    const current = currentTask(db, id);
-    const stateId = matchingStateIn(db, toSpace, current.stateId);
+    const current = await currentTask(db, id);
+    const stateId = await matchingStateIn(db, toSpace, current.stateId);
     // Numbers are unique per space: take one in the new space before moving.
-    const code = nextCode(db, toSpace);
-    move.run(
-      toSpace,
-      code,
-      stateId,
-      stateValue(db, stateId),
-      completedAtFor(db, toSpace, stateId, current.completedAt),
-      id,
-    );
+    const code = await nextCode(db, toSpace);
+    await db
+      .updateTable("tasks")
+      .set({
+        project_id: toSpace,
+        id_code: code,
+        state_id: stateId,
+        state: await stateValue(db, stateId),
+        completed_at: await completedAtFor(db, toSpace, stateId, current.completedAt),
+        sprint_id: null,
+      })
+      .where("id", "=", id)
+      .execute();
   }
-  const list = JSON.stringify(tree);
-  db.prepare("DELETE FROM task_tags WHERE task_id IN (SELECT value FROM json_each(?))").run(list);
+  await db.deleteFrom("task_tags").where("task_id", "in", tree).execute();
   for (const table of ["files", "folders", "docs"] as const) {
-    db.prepare(
-      `UPDATE ${table} SET project_id = ? WHERE task_id IN (SELECT value FROM json_each(?))`,
-    ).run(toSpace, list);
+    await db.updateTable(table).set({ project_id: toSpace }).where("task_id", "in", tree).execute();
   }
   return tree;
 }
-
-/** Column of each plainly stored field. */
-const COLUMNS = {
-  color: "color",
-  deadline: "deadline",
-  priority: "priority",
-  positionSection: "position_section",
-  positionAsignee: "position_asignee",
-  positionDuedate: "position_duedate",
-  recurrentFrequency: "recurrent_frequency",
-  recurrentAmount: "recurrent_amount",
-} as const;
 
 /**
  * Changes the fields sent and nothing else. `toSpace` (already access-checked)
  * moves the task. Answers the ids of every task that changed.
  */
-export function editTask(db: Db, taskId: string, input: TaskInput, toSpace?: string): string[] {
+export async function editTask(
+  db: Db,
+  taskId: string,
+  input: TaskInput,
+  toSpace?: string,
+): Promise<string[]> {
   checkValues(input);
-  return db.transaction(() => {
-    const before = currentTask(db, taskId);
+  return inTransaction(db, async (db) => {
+    const before = await currentTask(db, taskId);
     const spaceId = toSpace ?? before.projectId;
     const changed = new Set([taskId]);
 
     if (input.parentTask !== undefined && input.parentTask !== null) {
-      requireParent(db, spaceId, input.parentTask);
-      if (taskWithDescendants(db, taskId).includes(input.parentTask)) {
+      await requireParent(db, spaceId, input.parentTask);
+      if ((await taskWithDescendants(db, taskId)).includes(input.parentTask)) {
         throw new ServiceError("A task cannot be its own subtask");
       }
     }
@@ -281,74 +279,73 @@ export function editTask(db: Db, taskId: string, input: TaskInput, toSpace?: str
       if (before.parentId && input.parentTask === undefined) {
         throw new ServiceError("A subtask moves with its parent task");
       }
-      for (const id of moveTree(db, taskId, spaceId)) changed.add(id);
+      for (const id of await moveTree(db, taskId, spaceId)) changed.add(id);
     }
 
-    const sets: string[] = [];
-    const values: Record<string, unknown> = { id: taskId, now: new Date().toISOString() };
-    const set = (column: string, value: unknown) => {
-      sets.push(`${column} = @${column}`);
-      values[column] = value;
+    // Fields left undefined are not sent, and the update skips them.
+    const changes: Updateable<TasksTable> = {
+      color: input.color === undefined ? undefined : (input.color ?? DEFAULT_COLOUR),
+      deadline: input.deadline,
+      priority: input.priority,
+      position_section: input.positionSection,
+      position_asignee: input.positionAsignee,
+      position_duedate: input.positionDuedate,
+      recurrent_frequency: input.recurrentFrequency,
+      recurrent_amount: input.recurrentAmount,
+      updated_at: new Date().toISOString(),
     };
-    for (const [field, column] of Object.entries(COLUMNS)) {
-      const value = input[field as keyof typeof COLUMNS];
-      if (value === undefined) continue;
-      set(column, field === "color" ? (value ?? DEFAULT_COLOUR) : value);
-    }
-    if (input.name != null) set("name", input.name.trim());
-    if (input.cover !== undefined) set("cover", input.cover || null);
+    if (input.name != null) changes.name = input.name.trim();
+    if (input.cover !== undefined) changes.cover = input.cover || null;
     if (input.parentTask !== undefined) {
-      set("parent_task_id", input.parentTask);
-      set(
-        "user_position",
-        input.parentTask
-          ? nextPosition(db, "user_position", "parent_task_id", input.parentTask)
-          : null,
-      );
+      changes.parent_task_id = input.parentTask;
+      changes.user_position = input.parentTask
+        ? await nextPosition(db, "user_position", "parent_task_id", input.parentTask)
+        : null;
     }
     if (input.sprint !== undefined) {
-      if (input.sprint) requireTags(db, spaceId, [input.sprint]);
-      set("sprint_id", input.sprint);
+      if (input.sprint) await requireTags(db, spaceId, [input.sprint]);
+      changes.sprint_id = input.sprint;
     }
     if (input.length !== undefined) {
-      set("length_minutes", input.length?.minutes ?? null);
-      set("length_hours", input.length?.hours ?? null);
-      set("length_days", input.length?.days ?? null);
-      set("length_weeks", input.length?.weeks ?? null);
+      changes.length_minutes = input.length?.minutes ?? null;
+      changes.length_hours = input.length?.hours ?? null;
+      changes.length_days = input.length?.days ?? null;
+      changes.length_weeks = input.length?.weeks ?? null;
     }
     if (input.stateProject !== undefined) {
-      if (input.stateProject) requireState(db, spaceId, input.stateProject);
-      const moved = currentTask(db, taskId);
-      set("state_id", input.stateProject);
-      set("state", stateValue(db, input.stateProject));
-      set("completed_at", completedAtFor(db, spaceId, input.stateProject, moved.completedAt));
+      if (input.stateProject) await requireState(db, spaceId, input.stateProject);
+      const moved = await currentTask(db, taskId);
+      changes.state_id = input.stateProject;
+      changes.state = await stateValue(db, input.stateProject);
+      changes.completed_at = await completedAtFor(
+        db,
+        spaceId,
+        input.stateProject,
+        moved.completedAt,
+      );
     }
     if (input.yjsState !== undefined) {
-      set("yjs_state", input.yjsState ? Buffer.from(input.yjsState) : null);
-      set("has_yjs_state", input.yjsState ? 1 : 0);
+      changes.yjs_state = input.yjsState ? Buffer.from(input.yjsState) : null;
+      changes.has_yjs_state = input.yjsState ? 1 : 0;
     }
-    sets.push("updated_at = @now");
-    db.prepare(`UPDATE tasks SET ${sets.join(", ")} WHERE id = @id`).run(values);
-    const after = currentTask(db, taskId);
+    await db.updateTable("tasks").set(changes).where("id", "=", taskId).execute();
+    const after = await currentTask(db, taskId);
     if (!before.completedAt && after.completedAt) {
-      const next = repeatCompletedTask(db, taskId, after.completedAt);
+      const next = await repeatCompletedTask(db, taskId, after.completedAt);
       if (next) changed.add(next);
     }
 
     if (input.users !== undefined) {
-      replaceLinks(
-        db,
-        "task_users",
-        "user_id",
-        taskId,
-        requireMembers(db, spaceId, ids(input.users), taskId),
-      );
+      const users = await requireMembers(db, spaceId, ids(input.users), taskId);
+      await replaceLinks(db, "task_users", "user_id", taskId, users);
     }
     if (input.tags !== undefined) {
-      replaceLinks(db, "task_tags", "tag_id", taskId, requireTags(db, spaceId, ids(input.tags)));
+      const tags = await requireTags(db, spaceId, ids(input.tags));
+      await replaceLinks(db, "task_tags", "tag_id", taskId, tags);
     }
-    if (input.files !== undefined)
-      replaceFiles(db, taskId, requireFiles(db, spaceId, ids(input.files)));
+    if (input.files !== undefined) {
+      await replaceFiles(db, taskId, await requireFiles(db, spaceId, ids(input.files)));
+    }
     return [...changed];
-  })();
+  });
 }

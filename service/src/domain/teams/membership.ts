@@ -1,4 +1,4 @@
-import type { Db } from "../../db/open.js";
+import { inTransaction, type Db } from "../../db/database.js";
 import { activateTeamMember } from "../accounts/accounts.js";
 import { newId } from "../ids.js";
 import { settleCurrentTeam } from "../users/account.js";
@@ -7,45 +7,64 @@ import { newTeamSlug } from "./slug.js";
 
 export const LAST_TEAM_MESSAGE = "This is your last Team. You cannot leave your last team.";
 
-/** True when the user has a row in the team, active or invited. */
-export function belongsToTeam(db: Db, teamId: string, userId: string): boolean {
-  return (
-    db
-      .prepare("SELECT 1 FROM team_members WHERE team_id = ? AND user_id = ?")
-      .get(teamId, userId) !== undefined
-  );
+async function memberStatus(db: Db, teamId: string, userId: string): Promise<string | null> {
+  const row = await db
+    .selectFrom("team_members")
+    .select("status")
+    .where("team_id", "=", teamId)
+    .where("user_id", "=", userId)
+    .executeTakeFirst();
+  return row?.status ?? null;
 }
 
-export function activeTeamCount(db: Db, userId: string): number {
-  return db
-    .prepare("SELECT COUNT(*) FROM team_members WHERE user_id = ? AND status = 'active'")
-    .pluck()
-    .get(userId) as number;
+/** True when the user has a row in the team, active or invited. */
+export async function belongsToTeam(db: Db, teamId: string, userId: string): Promise<boolean> {
+  return (await memberStatus(db, teamId, userId)) !== null;
+}
+
+export async function activeTeamCount(db: Db, userId: string): Promise<number> {
+  const { count } = await db
+    .selectFrom("team_members")
+    .select((eb) => eb.fn.countAll<number>().as("count"))
+    .where("user_id", "=", userId)
+    .where("status", "=", "active")
+    .executeTakeFirstOrThrow();
+  return Number(count);
 }
 
 /** Everyone with a row in the team. */
-export function teamPeople(db: Db, teamId: string): string[] {
-  return db
-    .prepare("SELECT user_id FROM team_members WHERE team_id = ?")
-    .pluck()
-    .all(teamId) as string[];
+export async function teamPeople(db: Db, teamId: string): Promise<string[]> {
+  const rows = await db
+    .selectFrom("team_members")
+    .select("user_id")
+    .where("team_id", "=", teamId)
+    .execute();
+  return rows.map((row) => row.user_id);
 }
 
 /** A new team with the creator as its only member (and a personal space there). */
-export function createTeam(
+export async function createTeam(
   db: Db,
   fields: { name: string; logo: string | null; creatorId: string },
   now = new Date(),
-): string {
+): Promise<string> {
   const id = newId();
   const at = now.toISOString();
-  db.transaction(() => {
-    db.prepare(
-      `INSERT INTO teams (id, name, logo, url, created_by, created_at, updated_at)
-       VALUES (?, ?, ?, ?, ?, ?, ?)`,
-    ).run(id, fields.name, fields.logo, newTeamSlug(db, fields.name), fields.creatorId, at, at);
-    activateTeamMember(db, id, fields.creatorId, now);
-  })();
+  await inTransaction(db, async (db) => {
+    await db
+      .insertInto("teams")
+      .values({
+        id,
+        name: fields.name,
+        logo: fields.logo,
+        url: await newTeamSlug(db, fields.name),
+        created_by: fields.creatorId,
+        created_at: at,
+        updated_at: at,
+      })
+      .execute();
+    await activateTeamMember(db, id, fields.creatorId, now);
+  });
   return id;
 }
 
@@ -60,48 +79,68 @@ export function removeFromTeam(
   teamId: string,
   userId: string,
   now = new Date(),
-): string | null {
-  return db.transaction(() => {
-    const wasActive =
-      db
-        .prepare("SELECT status FROM team_members WHERE team_id = ? AND user_id = ?")
-        .pluck()
-        .get(teamId, userId) === "active";
-    db.prepare("DELETE FROM team_members WHERE team_id = ? AND user_id = ?").run(teamId, userId);
-    db.prepare(
-      `DELETE FROM project_members WHERE user_id = ?
-         AND project_id IN (SELECT id FROM projects WHERE team_id = ?)`,
-    ).run(userId, teamId);
-    db.prepare(
-      `DELETE FROM privat_members WHERE user_id = ?
-         AND privat_id IN (SELECT id FROM privats WHERE team_id = ?)`,
-    ).run(userId, teamId);
+): Promise<string | null> {
+  return inTransaction(db, async (db) => {
+    const wasActive = (await memberStatus(db, teamId, userId)) === "active";
+    await db
+      .deleteFrom("team_members")
+      .where("team_id", "=", teamId)
+      .where("user_id", "=", userId)
+      .execute();
+    await db
+      .deleteFrom("project_members")
+      .where("user_id", "=", userId)
+      .where("project_id", "in", (eb) =>
+        eb.selectFrom("projects").select("id").where("team_id", "=", teamId),
+      )
+      .execute();
+    await db
+      .deleteFrom("privat_members")
+      .where("user_id", "=", userId)
+      .where("privat_id", "in", (eb) =>
+        eb.selectFrom("privats").select("id").where("team_id", "=", teamId),
+      )
+      .execute();
     // Open invitations to this team would bring them straight back.
-    db.prepare(
-      "DELETE FROM invitations WHERE team_id = ? AND user_id = ? AND accepted_at IS NULL",
-    ).run(teamId, userId);
-    const current = settleCurrentTeam(db, userId);
+    await db
+      .deleteFrom("invitations")
+      .where("team_id", "=", teamId)
+      .where("user_id", "=", userId)
+      .where("accepted_at", "is", null)
+      .execute();
+    const current = await settleCurrentTeam(db, userId);
     if (current || !wasActive) return current;
-    const user = db.prepare("SELECT firstname, email FROM users WHERE id = ?").get(userId) as {
-      firstname: string;
-      email: string;
-    };
+    const user = await db
+      .selectFrom("users")
+      .select(["firstname", "email"])
+      .where("id", "=", userId)
+      .executeTakeFirstOrThrow();
     const first = user.firstname.trim() || user.email.split("@")[0];
-    const own = createTeam(db, { name: `${first}'s Team`, logo: null, creatorId: userId }, now);
-    db.prepare("UPDATE users SET current_team_id = ? WHERE id = ?").run(own, userId);
+    const own = await createTeam(
+      db,
+      { name: `${first}'s Team`, logo: null, creatorId: userId },
+      now,
+    );
+    await db.updateTable("users").set({ current_team_id: own }).where("id", "=", userId).execute();
     return own;
-  })();
+  });
 }
 
 /**
  * Makes a team the user's current one. Answers the team they worked in before
  * (null when it is the same), whose members are to hear of it too.
  */
-export function switchCurrentTeam(db: Db, userId: string, teamId: string): string | null {
-  const before = db
-    .prepare("SELECT current_team_id FROM users WHERE id = ?")
-    .pluck()
-    .get(userId) as string | null;
-  setCurrentTeam(db, userId, teamId);
+export async function switchCurrentTeam(
+  db: Db,
+  userId: string,
+  teamId: string,
+): Promise<string | null> {
+  const row = await db
+    .selectFrom("users")
+    .select("current_team_id")
+    .where("id", "=", userId)
+    .executeTakeFirst();
+  const before = row?.current_team_id ?? null;
+  await setCurrentTeam(db, userId, teamId);
   return before && before !== teamId ? before : null;
 }

@@ -1,5 +1,5 @@
 import { randomBytes } from "node:crypto";
-import type { Db } from "../../db/open.js";
+import type { Db } from "../../db/database.js";
 
 // A team's slug is the first label of its web origin (<slug>.<web domain>), so
 // it may hold only letters, digits and "-": anything else could change which
@@ -30,16 +30,22 @@ function baseSlug(name: string): string {
   return slug === "" || RESERVED.has(slug) ? "team" : slug;
 }
 
-function taken(db: Db, slug: string): boolean {
-  return db.prepare("SELECT 1 FROM teams WHERE url = ? COLLATE NOCASE").get(slug) !== undefined;
+/** The team holding a slug, whatever its case (origins ignore case). */
+export async function slugHolder(db: Db, slug: string): Promise<string | null> {
+  const row = await db
+    .selectFrom("teams")
+    .select("id")
+    .where((eb) => eb(eb.fn("lower", ["url"]), "=", slug.toLowerCase()))
+    .executeTakeFirst();
+  return row?.id ?? null;
 }
 
 /** A free slug for a new team, made from its name. */
-export function newTeamSlug(db: Db, name: string): string {
+export async function newTeamSlug(db: Db, name: string): Promise<string> {
   const base = baseSlug(name);
-  if (!taken(db, base)) return base;
+  if ((await slugHolder(db, base)) === null) return base;
   for (;;) {
     const candidate = `${base}-${randomBytes(3).toString("hex")}`;
-    if (!taken(db, candidate)) return candidate;
+    if ((await slugHolder(db, candidate)) === null) return candidate;
   }
 }

@@ -1,5 +1,5 @@
 import { newToken, tokenDigest } from "../../auth/tokens.js";
-import type { Db } from "../../db/open.js";
+import { inTransaction, type Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
 import type { AccountLinks } from "../../mail/links.js";
 import { queueMail } from "../../mail/outbox.js";
@@ -25,15 +25,16 @@ export const InviteMessages = {
   alreadyInTeam: "Email already in team",
 } as const;
 
-function sharesATeam(db: Db, userId: string, otherId: string): boolean {
-  return (
-    db
-      .prepare(
-        `SELECT 1 FROM team_members a JOIN team_members b ON b.team_id = a.team_id
-         WHERE a.user_id = ? AND a.status = 'active' AND b.user_id = ?`,
-      )
-      .get(userId, otherId) !== undefined
-  );
+async function sharesATeam(db: Db, userId: string, otherId: string): Promise<boolean> {
+  const row = await db
+    .selectFrom("team_members as a")
+    .innerJoin("team_members as b", "b.team_id", "a.team_id")
+    .select("a.team_id")
+    .where("a.user_id", "=", userId)
+    .where("a.status", "=", "active")
+    .where("b.user_id", "=", otherId)
+    .executeTakeFirst();
+  return row !== undefined;
 }
 
 /**
@@ -41,7 +42,7 @@ function sharesATeam(db: Db, userId: string, otherId: string): boolean {
  * by mail; anyone else gets a pending account, listed among the invited, and a
  * link to complete it (which makes them a member).
  */
-export function inviteToTeam(
+export async function inviteToTeam(
   db: Db,
   links: AccountLinks,
   request: {
@@ -52,60 +53,76 @@ export function inviteToTeam(
     invitedBy: string;
   },
   now = new Date(),
-): { userId: string } {
+): Promise<{ userId: string }> {
   // By id only someone the inviter already works with: an id must not reveal
   // the address of any account.
   const known =
-    request.userId && sharesATeam(db, request.invitedBy, request.userId)
-      ? accountById(db, request.userId)
+    request.userId && (await sharesATeam(db, request.invitedBy, request.userId))
+      ? await accountById(db, request.userId)
       : null;
   if (request.userId && !known) throw new ServiceError("User not found", "NOT_FOUND");
   const email = known?.email ?? normalizeEmail(request.email ?? "");
   if (email === "") throw new ServiceError(InviteMessages.noInvitee);
   if (!EMAIL.test(email)) throw new ServiceError(InviteMessages.emailInvalid);
 
-  const team = db.prepare("SELECT name FROM teams WHERE id = ?").get(request.teamId) as {
-    name: string;
-  };
-  const inviter = db
-    .prepare("SELECT firstname, lastname FROM users WHERE id = ?")
-    .get(request.invitedBy) as { firstname: string; lastname: string } | undefined;
+  const team = await db
+    .selectFrom("teams")
+    .select("name")
+    .where("id", "=", request.teamId)
+    .executeTakeFirstOrThrow();
+  const inviter = await db
+    .selectFrom("users")
+    .select(["firstname", "lastname"])
+    .where("id", "=", request.invitedBy)
+    .executeTakeFirst();
   const token = newToken();
   const at = now.toISOString();
 
-  const issued = db.transaction(() => {
-    const existing = known ?? accountByEmail(db, email);
+  const issued = await inTransaction(db, async (db) => {
+    const existing = known ?? (await accountByEmail(db, email));
     if (existing) {
-      const row = db
-        .prepare("SELECT status FROM team_members WHERE team_id = ? AND user_id = ?")
-        .pluck()
-        .get(request.teamId, existing.id) as string | undefined;
-      if (row === "active") throw new ServiceError(InviteMessages.alreadyInTeam, "CONFLICT");
+      const row = await db
+        .selectFrom("team_members")
+        .select("status")
+        .where("team_id", "=", request.teamId)
+        .where("user_id", "=", existing.id)
+        .executeTakeFirst();
+      if (row?.status === "active") {
+        throw new ServiceError(InviteMessages.alreadyInTeam, "CONFLICT");
+      }
     }
     if (existing && !isPendingInvitee(existing)) {
-      activateTeamMember(db, request.teamId, existing.id, now);
+      await activateTeamMember(db, request.teamId, existing.id, now);
       return { userId: existing.id, link: links.signIn() };
     }
-    const userId = existing?.id ?? createPendingAccount(db, email, now);
-    db.prepare(
-      `INSERT INTO team_members (team_id, user_id, status, invited_by, created_at)
-       VALUES (?, ?, 'invited', ?, ?) ON CONFLICT (team_id, user_id) DO NOTHING`,
-    ).run(request.teamId, userId, request.invitedBy, at);
-    db.prepare(
-      `INSERT INTO invitations (id, team_id, project_id, email, user_id, token_hash, invited_by,
-         created_at, expires_at) VALUES (?, ?, NULL, ?, ?, ?, ?, ?, ?)`,
-    ).run(
-      newId(),
-      request.teamId,
-      email,
-      userId,
-      tokenDigest(token),
-      request.invitedBy,
-      at,
-      new Date(now.getTime() + INVITATION_LIFETIME_MS).toISOString(),
-    );
+    const userId = existing?.id ?? (await createPendingAccount(db, email, now));
+    await db
+      .insertInto("team_members")
+      .values({
+        team_id: request.teamId,
+        user_id: userId,
+        status: "invited",
+        invited_by: request.invitedBy,
+        created_at: at,
+      })
+      .onConflict((oc) => oc.columns(["team_id", "user_id"]).doNothing())
+      .execute();
+    await db
+      .insertInto("invitations")
+      .values({
+        id: newId(),
+        team_id: request.teamId,
+        project_id: null,
+        email,
+        user_id: userId,
+        token_hash: tokenDigest(token),
+        invited_by: request.invitedBy,
+        created_at: at,
+        expires_at: new Date(now.getTime() + INVITATION_LIFETIME_MS).toISOString(),
+      })
+      .execute();
     return { userId, link: links.completeAccount(userId, token) };
-  })();
+  });
 
   const inviterName = inviter ? `${inviter.firstname} ${inviter.lastname}`.trim() : null;
   const mail = invitationMail(
@@ -114,6 +131,6 @@ export function inviteToTeam(
     issued.link,
   );
   const note = request.note?.trim().slice(0, MAX_NOTE);
-  queueMail(db, note ? { ...mail, body: `${mail.body}\n\n${note}` } : mail, now);
+  await queueMail(db, note ? { ...mail, body: `${mail.body}\n\n${note}` } : mail, now);
   return { userId: issued.userId };
 }

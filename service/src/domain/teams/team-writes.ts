@@ -1,7 +1,9 @@
-import type { Db } from "../../db/open.js";
+import type { Updateable } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
+import type { TeamsTable } from "../../db/tables.js";
 import { ServiceError } from "../../errors.js";
 import type { TeamOnboardingRecord } from "../records.js";
-import { isTeamSlug } from "./slug.js";
+import { isTeamSlug, slugHolder } from "./slug.js";
 import { DEFAULT_TEAM_SLUG } from "./teams.js";
 
 export const TeamMessages = {
@@ -31,16 +33,13 @@ export function teamName(raw: string | null | undefined): string {
 }
 
 /** The slug to store for a requested one; the team's own is always accepted. */
-function checkedSlug(db: Db, teamId: string, raw: string): string {
+async function checkedSlug(db: Db, teamId: string, raw: string): Promise<string> {
   const slug = raw.trim().toLowerCase();
   if (!isTeamSlug(slug)) throw new ServiceError(TeamMessages.invalidUrl);
   if (slug === DEFAULT_TEAM_SLUG) return slug;
   if (RESERVED.has(slug)) throw new ServiceError(TeamMessages.reservedUrl);
-  const holder = db
-    .prepare("SELECT id FROM teams WHERE url = ? COLLATE NOCASE")
-    .pluck()
-    .get(slug) as string | undefined;
-  if (holder !== undefined && holder !== teamId) {
+  const holder = await slugHolder(db, slug);
+  if (holder !== null && holder !== teamId) {
     throw new ServiceError(TeamMessages.urlTaken, "CONFLICT");
   }
   return slug;
@@ -49,23 +48,21 @@ function checkedSlug(db: Db, teamId: string, raw: string): string {
 const bit = (value: boolean) => (value ? 1 : 0);
 
 /** Writes the given fields; absent (null) ones keep their value. */
-export function updateTeamFields(db: Db, teamId: string, changes: TeamChanges): void {
-  const sets: string[] = [];
-  const values: unknown[] = [];
-  const put = (column: string, value: unknown) => {
-    sets.push(`${column} = ?`);
-    values.push(value);
-  };
-  if (changes.name != null) put("name", teamName(changes.name));
-  if (changes.logo != null) put("logo", changes.logo === "" ? null : changes.logo);
-  if (changes.url != null) put("url", checkedSlug(db, teamId, changes.url));
-  if (changes.ambientAnswers != null) put("ambient_answers", bit(changes.ambientAnswers));
-  if (changes.brainMention != null) put("brain_mention", bit(changes.brainMention));
-  if (changes.reportsAi != null) put("reports_ai", bit(changes.reportsAi));
-  if (sets.length === 0) return;
-  put("updated_at", new Date().toISOString());
-  // Column names come from the fixed list above; every value is bound.
-  db.prepare(`UPDATE teams SET ${sets.join(", ")} WHERE id = ?`).run(...values, teamId);
+export async function updateTeamFields(
+  db: Db,
+  teamId: string,
+  changes: TeamChanges,
+): Promise<void> {
+  const sets: Updateable<TeamsTable> = {};
+  if (changes.name != null) sets.name = teamName(changes.name);
+  if (changes.logo != null) sets.logo = changes.logo === "" ? null : changes.logo;
+  if (changes.url != null) sets.url = await checkedSlug(db, teamId, changes.url);
+  if (changes.ambientAnswers != null) sets.ambient_answers = bit(changes.ambientAnswers);
+  if (changes.brainMention != null) sets.brain_mention = bit(changes.brainMention);
+  if (changes.reportsAi != null) sets.reports_ai = bit(changes.reportsAi);
+  if (Object.keys(sets).length === 0) return;
+  sets.updated_at = new Date().toISOString();
+  await db.updateTable("teams").set(sets).where("id", "=", teamId).execute();
 }
 
 export interface OnboardingInput {
@@ -83,15 +80,19 @@ const strings = (list: (string | null)[] | null | undefined, kept: string[] | un
   list == null ? (kept ?? []) : list.filter((item): item is string => typeof item === "string");
 
 /** Merges onboarding answers over the stored ones; a flag once given stays as given. */
-export function saveOnboarding(
+export async function saveOnboarding(
   db: Db,
   teamId: string,
   input: OnboardingInput,
   now = new Date(),
-): void {
-  db.transaction(() => {
-    const text = db.prepare("SELECT onboarding FROM teams WHERE id = ?").pluck().get(teamId) as
-      string | null;
+): Promise<void> {
+  await inTransaction(db, async (db) => {
+    const row = await db
+      .selectFrom("teams")
+      .select("onboarding")
+      .where("id", "=", teamId)
+      .executeTakeFirst();
+    const text = row?.onboarding ?? null;
     let stored: TeamOnboardingRecord = {};
     try {
       stored = text ? (JSON.parse(text) as TeamOnboardingRecord) : {};
@@ -111,10 +112,10 @@ export function saveOnboarding(
       createdAt: stored.createdAt ?? at,
       updatedAt: at,
     };
-    db.prepare("UPDATE teams SET onboarding = ?, updated_at = ? WHERE id = ?").run(
-      JSON.stringify(next),
-      at,
-      teamId,
-    );
-  })();
+    await db
+      .updateTable("teams")
+      .set({ onboarding: JSON.stringify(next), updated_at: at })
+      .where("id", "=", teamId)
+      .execute();
+  });
 }

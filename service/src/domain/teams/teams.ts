@@ -1,4 +1,5 @@
-import type { Db } from "../../db/open.js";
+import { sql } from "kysely";
+import type { Db } from "../../db/database.js";
 import type { TeamOnboardingRecord, TeamRecord } from "../records.js";
 import { teamInvited, teamMembers } from "../users/users.js";
 import { validSlugOrNull } from "./slug.js";
@@ -16,9 +17,9 @@ interface TeamRow {
   storage: number;
 }
 
-const TEAM_COLUMNS = `t.id, t.name, t.logo, t.url, t.ambient_answers AS ambientAnswers,
-  t.brain_mention AS brainMention, t.reports_ai AS reportsAi, t.onboarding,
-  t.created_at AS createdAt,
+const TEAM_COLUMNS = sql`t.id, t.name, t.logo, t.url, t.ambient_answers AS "ambientAnswers",
+  t.brain_mention AS "brainMention", t.reports_ai AS "reportsAi", t.onboarding,
+  t.created_at AS "createdAt",
   (SELECT COALESCE(SUM(f.size), 0) FROM files f WHERE f.team_id = t.id) AS storage`;
 
 // Teams without a slug of their own share the default origin.
@@ -33,7 +34,7 @@ function parseOnboarding(text: string | null): TeamOnboardingRecord | null {
   }
 }
 
-function toRecord(db: Db, row: TeamRow): TeamRecord {
+async function toRecord(db: Db, row: TeamRow): Promise<TeamRecord> {
   return {
     id: row.id,
     name: row.name,
@@ -41,8 +42,8 @@ function toRecord(db: Db, row: TeamRow): TeamRecord {
     // A stored value that is not a slug never reaches a client as an origin.
     url: validSlugOrNull(row.url) ?? DEFAULT_TEAM_SLUG,
     storage: row.storage,
-    users: teamMembers(db, row.id),
-    invited: teamInvited(db, row.id),
+    users: await teamMembers(db, row.id),
+    invited: await teamInvited(db, row.id),
     ambientAnswers: row.ambientAnswers === 1,
     brainMention: row.brainMention === 1,
     reportsAi: row.reportsAi === 1,
@@ -51,38 +52,41 @@ function toRecord(db: Db, row: TeamRow): TeamRecord {
   };
 }
 
-export function teamRecord(db: Db, teamId: string): TeamRecord | null {
-  const row = db.prepare(`SELECT ${TEAM_COLUMNS} FROM teams t WHERE t.id = ?`).get(teamId) as
-    TeamRow | undefined;
-  return row ? toRecord(db, row) : null;
+export async function teamRecord(db: Db, teamId: string): Promise<TeamRecord | null> {
+  const { rows } = await sql<TeamRow>`SELECT ${TEAM_COLUMNS} FROM teams t
+    WHERE t.id = ${teamId}`.execute(db);
+  return rows[0] ? toRecord(db, rows[0]) : null;
 }
 
 /** Teams in which the user is an active member, oldest membership first. */
-export function teamsOfUser(db: Db, userId: string): TeamRecord[] {
-  const rows = db
-    .prepare(
-      `SELECT ${TEAM_COLUMNS} FROM team_members tm JOIN teams t ON t.id = tm.team_id
-       WHERE tm.user_id = ? AND tm.status = 'active' ORDER BY tm.created_at, t.id`,
-    )
-    .all(userId) as TeamRow[];
-  return rows.map((row) => toRecord(db, row));
+export async function teamsOfUser(db: Db, userId: string): Promise<TeamRecord[]> {
+  const { rows } = await sql<TeamRow>`
+    SELECT ${TEAM_COLUMNS} FROM team_members tm JOIN teams t ON t.id = tm.team_id
+    WHERE tm.user_id = ${userId} AND tm.status = 'active' ORDER BY tm.created_at, t.id`.execute(db);
+  return Promise.all(rows.map((row) => toRecord(db, row)));
 }
 
-export function isActiveMember(db: Db, teamId: string, userId: string): boolean {
-  return (
-    db
-      .prepare("SELECT 1 FROM team_members WHERE team_id = ? AND user_id = ? AND status = 'active'")
-      .get(teamId, userId) !== undefined
-  );
+export async function isActiveMember(db: Db, teamId: string, userId: string): Promise<boolean> {
+  const row = await db
+    .selectFrom("team_members")
+    .select("user_id")
+    .where("team_id", "=", teamId)
+    .where("user_id", "=", userId)
+    .where("status", "=", "active")
+    .executeTakeFirst();
+  return row !== undefined;
 }
 
 /** Logo and name only: what the public share and meeting pages show. */
-export function teamFace(
+export async function teamFace(
   db: Db,
   teamId: string,
-): { id: string; name: string; logo: string | null } | null {
-  const row = db.prepare("SELECT id, name, logo FROM teams WHERE id = ?").get(teamId) as
-    { id: string; name: string; logo: string | null } | undefined;
+): Promise<{ id: string; name: string; logo: string | null } | null> {
+  const row = await db
+    .selectFrom("teams")
+    .select(["id", "name", "logo"])
+    .where("id", "=", teamId)
+    .executeTakeFirst();
   return row ?? null;
 }
 
@@ -91,25 +95,31 @@ export interface SharedItemOwner {
   shared: boolean;
 }
 
-export function ownerOfFile(db: Db, fileId: string): SharedItemOwner | null {
-  const row = db.prepare("SELECT team_id AS teamId, shared FROM files WHERE id = ?").get(fileId) as
-    { teamId: string; shared: number } | undefined;
+export async function ownerOfFile(db: Db, fileId: string): Promise<SharedItemOwner | null> {
+  const row = await db
+    .selectFrom("files")
+    .select(["team_id as teamId", "shared"])
+    .where("id", "=", fileId)
+    .executeTakeFirst();
   return row ? { teamId: row.teamId, shared: row.shared === 1 } : null;
 }
 
-export function ownerOfDoc(db: Db, docId: string): SharedItemOwner | null {
-  const row = db
-    .prepare(
-      `SELECT p.team_id AS teamId, d.shared FROM docs d JOIN projects p ON p.id = d.project_id
-       WHERE d.id = ?`,
-    )
-    .get(docId) as { teamId: string; shared: number } | undefined;
+export async function ownerOfDoc(db: Db, docId: string): Promise<SharedItemOwner | null> {
+  const row = await db
+    .selectFrom("docs as d")
+    .innerJoin("projects as p", "p.id", "d.project_id")
+    .select(["p.team_id as teamId", "d.shared"])
+    .where("d.id", "=", docId)
+    .executeTakeFirst();
   return row ? { teamId: row.teamId, shared: row.shared === 1 } : null;
 }
 
 /** Meeting rooms admit guests without an account, so a room's team face is public. */
-export function ownerOfMeetingroom(db: Db, roomId: string): SharedItemOwner | null {
-  const row = db.prepare("SELECT team_id AS teamId FROM meetingrooms WHERE id = ?").get(roomId) as
-    { teamId: string } | undefined;
+export async function ownerOfMeetingroom(db: Db, roomId: string): Promise<SharedItemOwner | null> {
+  const row = await db
+    .selectFrom("meetingrooms")
+    .select("team_id as teamId")
+    .where("id", "=", roomId)
+    .executeTakeFirst();
   return row ? { teamId: row.teamId, shared: true } : null;
 }

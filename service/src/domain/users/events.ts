@@ -1,11 +1,17 @@
-import type { Db } from "../../db/open.js";
+import type { Db } from "../../db/database.js";
 import type { ServicePubSub } from "../../realtime/pubsub.js";
 
 /** Announces a changed user to every team they are an active member of. */
-export function publishUserChange(db: Db, events: ServicePubSub, userId: string): void {
-  const teams = db
-    .prepare("SELECT team_id AS teamId FROM team_members WHERE user_id = ? AND status = 'active'")
-    .pluck()
-    .all(userId) as string[];
-  for (const teamId of teams) events.publish("user", teamId, { userId });
+export async function publishUserChange(
+  db: Db,
+  events: ServicePubSub,
+  userId: string,
+): Promise<void> {
+  const teams = await db
+    .selectFrom("team_members")
+    .select("team_id")
+    .where("user_id", "=", userId)
+    .where("status", "=", "active")
+    .execute();
+  for (const { team_id: teamId } of teams) events.publish("user", teamId, { userId });
 }

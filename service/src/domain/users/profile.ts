@@ -1,5 +1,7 @@
 import { hashPassword, verifyPassword } from "../../auth/passwords.js";
-import type { Db } from "../../db/open.js";
+import type { Updateable } from "kysely";
+import type { Db } from "../../db/database.js";
+import type { UsersTable } from "../../db/tables.js";
 import { Messages, ServiceError } from "../../errors.js";
 import { accountByEmail, normalizeEmail } from "../accounts/accounts.js";
 import type { OnboardingChecklistRecord } from "../records.js";
@@ -67,63 +69,55 @@ function checklistText(input: NonNullable<ProfileChanges["onboardingChecklist"]>
 
 /** Applies a user's own profile edit; absent (null) fields keep their value. */
 export async function editProfile(db: Db, userId: string, changes: ProfileChanges): Promise<void> {
-  const account = db
-    .prepare("SELECT email, password_hash AS passwordHash FROM users WHERE id = ?")
-    .get(userId) as Credentials;
-  const sets: string[] = [];
-  const values: unknown[] = [];
-  const put = (column: string, value: unknown) => {
-    sets.push(`${column} = ?`);
-    values.push(value);
-  };
+  const account = (await db
+    .selectFrom("users")
+    .select(["email", "password_hash as passwordHash"])
+    .where("id", "=", userId)
+    .executeTakeFirst()) as Credentials;
+  const sets: Updateable<UsersTable> = {};
 
   const email = changes.email == null ? null : normalizeEmail(changes.email);
   const newEmail = email !== null && email.toLowerCase() !== account.email.toLowerCase();
   if (newEmail && !EMAIL.test(email)) throw new ServiceError(Messages.emailInvalid);
   if (newEmail || changes.password) await confirmIdentity(account, changes.currentPassword);
   if (newEmail) {
-    const holder = accountByEmail(db, email);
+    const holder = await accountByEmail(db, email);
     if (holder && holder.id !== userId) throw new ServiceError(Messages.emailInUse, "CONFLICT");
-    put("email", email);
+    sets.email = email;
   }
   if (changes.password != null) {
     if (changes.password === "") throw new ServiceError(Messages.emptyPassword);
-    put("password_hash", await hashPassword(changes.password));
+    sets.password_hash = await hashPassword(changes.password);
   }
 
   if (changes.firstname != null) {
     const first = changes.firstname.trim();
     if (first === "") throw new ServiceError(Messages.emptyName);
-    put("firstname", first);
+    sets.firstname = first;
   }
-  if (changes.lastname != null) put("lastname", changes.lastname.trim() || " ");
-  for (const [column, value] of [
-    ["description", changes.description],
-    ["profile_img", changes.profileImg],
-    ["role", changes.role],
-    ["theme", changes.theme],
-    ["currency", changes.currency],
-    ["rate", changes.rate],
-  ] as const) {
-    if (value != null) put(column, value);
-  }
-  if (changes.resume != null) put("resume", JSON.stringify(changes.resume));
+  if (changes.lastname != null) sets.lastname = changes.lastname.trim() || " ";
+  if (changes.description != null) sets.description = changes.description;
+  if (changes.profileImg != null) sets.profile_img = changes.profileImg;
+  if (changes.role != null) sets.role = changes.role;
+  if (changes.theme != null) sets.theme = changes.theme;
+  if (changes.currency != null) sets.currency = changes.currency;
+  if (changes.rate != null) sets.rate = changes.rate;
+  if (changes.resume != null) sets.resume = JSON.stringify(changes.resume);
   if (changes.onboardingChecklist != null) {
-    put("onboarding_checklist", checklistText(changes.onboardingChecklist));
+    sets.onboarding_checklist = checklistText(changes.onboardingChecklist);
   }
-  if (sets.length === 0) return;
-  put("updated_at", new Date().toISOString());
-  // Column names come from the fixed list above; every value is bound.
-  db.prepare(`UPDATE users SET ${sets.join(", ")} WHERE id = ?`).run(...values, userId);
+  if (Object.keys(sets).length === 0) return;
+  sets.updated_at = new Date().toISOString();
+  await db.updateTable("users").set(sets).where("id", "=", userId).execute();
 }
 
-export function setLanguage(db: Db, userId: string, language: string): void {
+export async function setLanguage(db: Db, userId: string, language: string): Promise<void> {
   if (!(LANGUAGES as readonly string[]).includes(language)) {
     throw new ServiceError(ProfileMessages.unknownLanguage);
   }
-  db.prepare("UPDATE users SET language = ?, updated_at = ? WHERE id = ?").run(
-    language,
-    new Date().toISOString(),
-    userId,
-  );
+  await db
+    .updateTable("users")
+    .set({ language, updated_at: new Date().toISOString() })
+    .where("id", "=", userId)
+    .execute();
 }

@@ -1,4 +1,4 @@
-import type { Db } from "../../db/open.js";
+import { inTransaction, type Db } from "../../db/database.js";
 import { ServiceError, notFound } from "../../errors.js";
 import { newId } from "../ids.js";
 import type { SettingRecord } from "../records.js";
@@ -15,10 +15,14 @@ const toRecord = (row: SettingRow): SettingRecord => ({
   active: row.active === 1,
 });
 
-export function listSettings(db: Db, userId: string): SettingRecord[] {
-  const rows = db
-    .prepare("SELECT id, name, active FROM settings WHERE user_id = ? ORDER BY created_at, id")
-    .all(userId) as SettingRow[];
+export async function listSettings(db: Db, userId: string): Promise<SettingRecord[]> {
+  const rows = await db
+    .selectFrom("settings")
+    .select(["id", "name", "active"])
+    .where("user_id", "=", userId)
+    .orderBy("created_at")
+    .orderBy("id")
+    .execute();
   return rows.map(toRecord);
 }
 
@@ -27,42 +31,46 @@ export function listSettings(db: Db, userId: string): SettingRecord[] {
  * be the user's own; without it, the user's setting of that name is changed
  * or, the first time, created. A user has at most one setting per name.
  */
-export function saveSetting(
+export async function saveSetting(
   db: Db,
   userId: string,
   input: { id?: string | null; name: string; active: boolean },
-): SettingRecord {
+): Promise<SettingRecord> {
   const name = input.name.trim();
   if (name === "") throw new ServiceError("Setting name cannot be empty");
   const now = new Date().toISOString();
-  return db.transaction(() => {
+  const active = input.active ? 1 : 0;
+  return inTransaction(db, async (db) => {
     if (input.id) {
-      const owned = db
-        .prepare("SELECT id FROM settings WHERE id = ? AND user_id = ?")
-        .get(input.id, userId);
+      const owned = await db
+        .selectFrom("settings")
+        .select("id")
+        .where("id", "=", input.id)
+        .where("user_id", "=", userId)
+        .executeTakeFirst();
       if (!owned) throw notFound("Setting");
       // The name is the setting's identity; an id names it already.
-      db.prepare("UPDATE settings SET active = ?, updated_at = ? WHERE id = ?").run(
-        input.active ? 1 : 0,
-        now,
-        input.id,
-      );
       return toRecord(
-        db
-          .prepare("SELECT id, name, active FROM settings WHERE id = ?")
-          .get(input.id) as SettingRow,
+        await db
+          .updateTable("settings")
+          .set({ active, updated_at: now })
+          .where("id", "=", input.id)
+          .returning(["id", "name", "active"])
+          .executeTakeFirstOrThrow(),
       );
     }
-    db.prepare(
-      `INSERT INTO settings (id, user_id, name, active, created_at, updated_at)
-       VALUES (?, ?, ?, ?, ?, ?)
-       ON CONFLICT (user_id, name) DO UPDATE SET active = excluded.active,
-         updated_at = excluded.updated_at`,
-    ).run(newId(), userId, name, input.active ? 1 : 0, now, now);
     return toRecord(
-      db
-        .prepare("SELECT id, name, active FROM settings WHERE user_id = ? AND name = ?")
-        .get(userId, name) as SettingRow,
+      await db
+        .insertInto("settings")
+        .values({ id: newId(), user_id: userId, name, active, created_at: now, updated_at: now })
+        .onConflict((conflict) =>
+          conflict.columns(["user_id", "name"]).doUpdateSet((eb) => ({
+            active: eb.ref("excluded.active"),
+            updated_at: eb.ref("excluded.updated_at"),
+          })),
+        )
+        .returning(["id", "name", "active"])
+        .executeTakeFirstOrThrow(),
     );
-  })();
+  });
 }

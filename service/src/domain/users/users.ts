@@ -1,6 +1,28 @@
-import type { Db } from "../../db/open.js";
+import type { Db } from "../../db/database.js";
 import type { OnboardingChecklistRecord, UserRecord } from "../records.js";
 import { listSettings } from "./settings.js";
+
+const USER_COLUMNS = [
+  "u.id",
+  "u.email",
+  "u.firstname",
+  "u.lastname",
+  "u.profile_img as profileImg",
+  "u.language",
+  "u.theme",
+  "u.role",
+  "u.logged",
+  "u.login",
+  "u.device_id as deviceId",
+  "u.onboarding_checklist as onboardingChecklist",
+  "u.is_auth as isAuth",
+  "u.description",
+  "u.rate",
+  "u.currency",
+  "u.resume",
+  "u.current_team_id as currentTeamId",
+  "u.created_at as createdAt",
+] as const;
 
 interface UserRow {
   id: string;
@@ -24,14 +46,15 @@ interface UserRow {
   createdAt: string;
 }
 
-const USER_COLUMNS = `u.id, u.email, u.firstname, u.lastname, u.profile_img AS profileImg,
-  u.language, u.theme, u.role, u.logged, u.login, u.device_id AS deviceId,
-  u.onboarding_checklist AS onboardingChecklist, u.is_auth AS isAuth, u.description, u.rate,
-  u.currency, u.resume, u.current_team_id AS currentTeamId, u.created_at AS createdAt`;
-
 /** The fields anyone who shares a team or space with a user may see. */
-const MEMBER_COLUMNS = `u.id, u.email, u.firstname, u.lastname, u.profile_img AS profileImg,
-  u.is_auth AS isAuth`;
+const MEMBER_COLUMNS = [
+  "u.id",
+  "u.email",
+  "u.firstname",
+  "u.lastname",
+  "u.profile_img as profileImg",
+  "u.is_auth as isAuth",
+] as const;
 
 interface MemberRow {
   id: string;
@@ -62,7 +85,7 @@ function parseJson<T>(text: string | null): T | null {
   }
 }
 
-function toOwnUser(db: Db, row: UserRow): UserRecord {
+async function toOwnUser(db: Db, row: UserRow): Promise<UserRecord> {
   return {
     id: row.id,
     email: row.email,
@@ -72,7 +95,7 @@ function toOwnUser(db: Db, row: UserRow): UserRecord {
     isAuth: row.isAuth === 1,
     language: row.language,
     theme: row.theme,
-    settings: listSettings(db, row.id),
+    settings: await listSettings(db, row.id),
     role: row.role,
     logged: row.logged === 1,
     login: row.login,
@@ -87,9 +110,12 @@ function toOwnUser(db: Db, row: UserRow): UserRecord {
 }
 
 /** The signed-in user's own record (every field of `userData`), without the team. */
-export function ownUser(db: Db, userId: string): UserRecord | null {
-  const row = db.prepare(`SELECT ${USER_COLUMNS} FROM users u WHERE u.id = ?`).get(userId) as
-    UserRow | undefined;
+export async function ownUser(db: Db, userId: string): Promise<UserRecord | null> {
+  const row: UserRow | undefined = await db
+    .selectFrom("users as u")
+    .select(USER_COLUMNS)
+    .where("u.id", "=", userId)
+    .executeTakeFirst();
   return row ? toOwnUser(db, row) : null;
 }
 
@@ -104,69 +130,102 @@ export interface LoginCandidate {
   isAuth: boolean;
 }
 
-export function findByEmail(db: Db, email: string): LoginCandidate | null {
-  const row = db
-    .prepare(
-      `SELECT id, email, firstname, lastname, password_hash AS passwordHash, login,
-         is_auth AS isAuth FROM users WHERE email = ?`,
-    )
-    .get(email.trim()) as (Omit<LoginCandidate, "isAuth"> & { isAuth: number }) | undefined;
+export async function findByEmail(db: Db, email: string): Promise<LoginCandidate | null> {
+  const row = await db
+    .selectFrom("users")
+    .select([
+      "id",
+      "email",
+      "firstname",
+      "lastname",
+      "password_hash as passwordHash",
+      "login",
+      "is_auth as isAuth",
+    ])
+    .where("email", "=", email.trim())
+    .executeTakeFirst();
   return row ? { ...row, isAuth: row.isAuth === 1 } : null;
 }
 
-export function cookieUserOf(db: Db, userId: string) {
-  return db.prepare("SELECT id, email, firstname, lastname FROM users WHERE id = ?").get(userId) as
-    { id: string; email: string; firstname: string; lastname: string } | undefined;
+export async function cookieUserOf(
+  db: Db,
+  userId: string,
+): Promise<{ id: string; email: string; firstname: string; lastname: string } | undefined> {
+  return db
+    .selectFrom("users")
+    .select(["id", "email", "firstname", "lastname"])
+    .where("id", "=", userId)
+    .executeTakeFirst();
 }
 
 /** Active members of a team. */
-export function teamMembers(db: Db, teamId: string, confirmedOnly = false): UserRecord[] {
-  const rows = db
-    .prepare(
-      `SELECT ${MEMBER_COLUMNS} FROM team_members tm JOIN users u ON u.id = tm.user_id
-       WHERE tm.team_id = ? AND tm.status = 'active' AND (? = 0 OR u.is_auth = 1)
-       ORDER BY u.firstname, u.lastname, u.id`,
-    )
-    .all(teamId, confirmedOnly ? 1 : 0) as MemberRow[];
+export async function teamMembers(
+  db: Db,
+  teamId: string,
+  confirmedOnly = false,
+): Promise<UserRecord[]> {
+  const rows = await db
+    .selectFrom("team_members as tm")
+    .innerJoin("users as u", "u.id", "tm.user_id")
+    .select(MEMBER_COLUMNS)
+    .where("tm.team_id", "=", teamId)
+    .where("tm.status", "=", "active")
+    .$if(confirmedOnly, (query) => query.where("u.is_auth", "=", 1))
+    .orderBy("u.firstname")
+    .orderBy("u.lastname")
+    .orderBy("u.id")
+    .execute();
   return rows.map(toMemberUser);
 }
 
 /** Everyone who belongs to or was invited to a team. */
-export function teamInvited(db: Db, teamId: string): UserRecord[] {
-  const rows = db
-    .prepare(
-      `SELECT ${MEMBER_COLUMNS} FROM team_members tm JOIN users u ON u.id = tm.user_id
-       WHERE tm.team_id = ? ORDER BY tm.created_at, u.id`,
-    )
-    .all(teamId) as MemberRow[];
+export async function teamInvited(db: Db, teamId: string): Promise<UserRecord[]> {
+  const rows = await db
+    .selectFrom("team_members as tm")
+    .innerJoin("users as u", "u.id", "tm.user_id")
+    .select(MEMBER_COLUMNS)
+    .where("tm.team_id", "=", teamId)
+    .orderBy("tm.created_at")
+    .orderBy("u.id")
+    .execute();
   return rows.map(toMemberUser);
 }
 
 /** Members and pending invitees of a space. */
-export function spaceMembers(db: Db, projectId: string, confirmedOnly = false): UserRecord[] {
-  const rows = db
-    .prepare(
-      `SELECT ${MEMBER_COLUMNS} FROM project_members pm JOIN users u ON u.id = pm.user_id
-       WHERE pm.project_id = ? AND (? = 0 OR u.is_auth = 1)
-       ORDER BY pm.created_at, u.id`,
-    )
-    .all(projectId, confirmedOnly ? 1 : 0) as MemberRow[];
+export async function spaceMembers(
+  db: Db,
+  projectId: string,
+  confirmedOnly = false,
+): Promise<UserRecord[]> {
+  const rows = await db
+    .selectFrom("project_members as pm")
+    .innerJoin("users as u", "u.id", "pm.user_id")
+    .select(MEMBER_COLUMNS)
+    .where("pm.project_id", "=", projectId)
+    .$if(confirmedOnly, (query) => query.where("u.is_auth", "=", 1))
+    .orderBy("pm.created_at")
+    .orderBy("u.id")
+    .execute();
   return rows.map(toMemberUser);
 }
 
-export function privatMembers(db: Db, privatId: string): UserRecord[] {
-  const rows = db
-    .prepare(
-      `SELECT ${MEMBER_COLUMNS} FROM privat_members pm JOIN users u ON u.id = pm.user_id
-       WHERE pm.privat_id = ? ORDER BY u.id`,
-    )
-    .all(privatId) as MemberRow[];
+export async function privatMembers(db: Db, privatId: string): Promise<UserRecord[]> {
+  const rows = await db
+    .selectFrom("privat_members as pm")
+    .innerJoin("users as u", "u.id", "pm.user_id")
+    .select(MEMBER_COLUMNS)
+    .where("pm.privat_id", "=", privatId)
+    .orderBy("u.id")
+    .execute();
   return rows.map(toMemberUser);
 }
 
-export function memberUser(db: Db, userId: string): UserRecord | null {
-  const row = db.prepare(`SELECT ${MEMBER_COLUMNS} FROM users u WHERE u.id = ?`).get(userId) as
-    MemberRow | undefined;
+export async function memberUser(db: Db, userId: string): Promise<UserRecord | null> {
+  const row = await db
+    .selectFrom("users as u")
+    .select(MEMBER_COLUMNS)
+    .where("u.id", "=", userId)
+    .executeTakeFirst();
   return row ? toMemberUser(row) : null;
 }
 
@@ -175,16 +234,23 @@ export function memberUser(db: Db, userId: string): UserRecord | null {
  * an invitation. It answers only for such unconfirmed accounts, so the
  * address of a confirmed user cannot be read by id without a session.
  */
-export function pendingUserBasic(db: Db, userId: string): { id: string; email: string } | null {
-  const row = db.prepare("SELECT id, email FROM users WHERE id = ? AND is_auth = 0").get(userId) as
-    { id: string; email: string } | undefined;
+export async function pendingUserBasic(
+  db: Db,
+  userId: string,
+): Promise<{ id: string; email: string } | null> {
+  const row = await db
+    .selectFrom("users")
+    .select(["id", "email"])
+    .where("id", "=", userId)
+    .where("is_auth", "=", 0)
+    .executeTakeFirst();
   return row ?? null;
 }
 
-export function setCurrentTeam(db: Db, userId: string, teamId: string): void {
-  db.prepare("UPDATE users SET current_team_id = ?, updated_at = ? WHERE id = ?").run(
-    teamId,
-    new Date().toISOString(),
-    userId,
-  );
+export async function setCurrentTeam(db: Db, userId: string, teamId: string): Promise<void> {
+  await db
+    .updateTable("users")
+    .set({ current_team_id: teamId, updated_at: new Date().toISOString() })
+    .where("id", "=", userId)
+    .execute();
 }
