@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { nextStatuses, type ListChanges } from "../src/domain/events/events.js";
+import { nextStatuses, type ListChanges } from "../src/domain/events/event-writes.js";
 import type { EventStatus } from "../src/domain/events/records.js";
 import { TestClient, firstError } from "./helpers/client.js";
 import { sql, value } from "./helpers/db.js";

@@ -6,21 +6,16 @@ import {
   type ChatRef,
   type ChatScope,
 } from "../domain/chats/chat-scope.js";
-import { placeOfMessage, type MessagePlace } from "../domain/chats/message-read.js";
-import { memberSpace, memberSpaceOfTask, type SpaceRef } from "../domain/spaces/spaces.js";
-import { tagSpace } from "../domain/tags/tag-edit.js";
-import { isActiveMember, type SharedItemOwner } from "../domain/teams/teams.js";
-import { visibleEvent, type EventRef } from "../domain/events/events.js";
-import {
-  inPrivat,
-  visibleDoc,
-  visibleFile,
-  visibleFolder,
-  type DocRef,
-  type FileRef,
-  type FolderRef,
-} from "../domain/places/visibility.js";
 import { roomOfTeam } from "../domain/chats/meetingrooms.js";
+import { inPrivat } from "../domain/chats/privats.js";
+import { visibleDoc, type DocRef } from "../domain/docs/docs.js";
+import { visibleEvent, type EventRef } from "../domain/events/events.js";
+import { visibleFile, type FileRef } from "../domain/files/files.js";
+import { visibleFolder, type FolderRef } from "../domain/folders/folders.js";
+import { placeOfMessage, type MessagePlace } from "../domain/messages/read.js";
+import { memberSpace, memberSpaceOfTask, type SpaceRef } from "../domain/spaces/membership.js";
+import { tagSpace } from "../domain/tags/tags.js";
+import { isActiveMember, type SharedItemOwner } from "../domain/teams/teams.js";
 import type { SessionState } from "./sessions.js";
 
 /** The signed-in caller: who they are and the team they are working in. */

@@ -6,97 +6,37 @@
 export type RootPolicy = "public" | "session";
 
 export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
-  // Account entry and the session itself.
+  // Session: signing in and out needs none; the push token is the session's own.
   "Mutation.login": "public",
   "Mutation.refreshToken": "public",
   "Mutation.logout": "public",
+  "Mutation.setIdbrowser": "session",
+
+  // Account entry needs no session; only the signed-in user removes their account.
+  "Query.checkEmail": "public",
+  "Query.verifyAccount": "public",
   "Mutation.setUserBasic": "public",
   "Mutation.ediUserBasic": "public",
   "Mutation.resendEmail": "public",
   "Mutation.forgotPassword": "public",
   "Mutation.updatePassword": "public",
-  "Query.checkEmail": "public",
-  "Query.verifyAccount": "public",
-  // Read before sign-in by the sign-up, invitation, share and meeting pages.
-  "Query.getUserBasic": "public",
-  "Query.getProjectBasic": "public",
-  "Query.getTeamData": "public",
+  "Mutation.removeAccount": "session",
 
+  // Users: the caller changes only themselves. The sign-up page reads getUserBasic
+  // before sign-in.
+  "Query.getUserBasic": "public",
   "Query.getUser": "session",
   "Query.getUsers": "session",
-  "Query.getTeam": "session",
-  "Query.getTeams": "session",
-  "Query.getProjects": "session",
-  "Query.getPrivats": "session",
-  "Query.getMeetingrooms": "session",
-  "Query.getMeetingroom": "session",
   "Mutation.setSetting": "session",
-  "Mutation.joinProject": "session",
-  "Mutation.setTag": "session",
-  "Subscription.subUser": "session",
-  "Subscription.subGithubInstallation": "session",
-  // Chats and messages.
-  "Query.getMessages": "session",
-  "Mutation.setMessage": "session",
-  "Mutation.ediMessage": "session",
-  "Mutation.delMessage": "session",
-  "Mutation.lastViewed": "session",
-  "Mutation.setReaction": "session",
-  "Mutation.delReaction": "session",
-  "Mutation.initiateMeetingroom": "session",
-  "Subscription.subMessage": "session",
-  "Subscription.subReaction": "session",
-  "Subscription.subPrivat": "session",
-
-  // Tasks, space edits, tags and lists, and their events.
-  "Query.getTasks": "session",
-  "Query.getTask": "session",
-  "Mutation.setTask": "session",
-  "Mutation.ediTask": "session",
-  "Mutation.duplicateTask": "session",
-  "Mutation.delTask": "session",
-  "Mutation.followTask": "session",
-  "Mutation.unfollowTask": "session",
-  "Mutation.ediProject": "session",
-  "Mutation.delProject": "session",
-  "Mutation.ediTag": "session",
-  "Mutation.delTag": "session",
-  "Subscription.subTask": "session",
-  "Subscription.subProject": "session",
-
-  // The sidebar's space tree.
-  "Query.getTags": "session",
-  "Mutation.updateSpacePosition": "session",
-
-  // Folders, files, docs and events.
-  "Query.getFolder": "session",
-  "Query.getFolders": "session",
-  "Query.getFile": "session",
-  "Query.getFiles": "session",
-  "Query.getWall": "session",
-  "Query.getWalls": "session",
-  "Mutation.setFolder": "session",
-  "Mutation.ediFolder": "session",
-  "Mutation.delFolder": "session",
-  "Mutation.setFile": "session",
-  "Mutation.ediFile": "session",
-  "Mutation.delFile": "session",
-  "Mutation.setWorkspace": "session",
-  "Mutation.updateWall": "session",
-  "Mutation.delWorkspace": "session",
-  "Query.getEvents": "session",
-  "Query.getEvent": "session",
-  "Mutation.setEvent": "session",
-  "Mutation.delEvent": "session",
-  "Mutation.ediEvent": "session",
-  "Subscription.subFolder": "session",
-  "Subscription.subFile": "session",
-  "Subscription.subDoc": "session",
-  "Subscription.subEvent": "session",
-
-  // Profile and teams: the caller changes only themselves and their own teams.
   "Mutation.ediUser": "session",
   "Mutation.ediUserLanguage": "session",
+  "Subscription.subUser": "session",
+
+  // Teams: the caller changes only their own. The share and meeting pages read
+  // getTeamData before sign-in.
+  "Query.getTeamData": "public",
+  "Query.getTeam": "session",
+  "Query.getTeams": "session",
   "Mutation.setTeam": "session",
   "Mutation.updateTeam": "session",
   "Mutation.leaveTeam": "session",
@@ -105,7 +45,82 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Mutation.configureWorkspace": "session",
   "Subscription.subTeam": "session",
 
-  // Session start and account removal: the session's own user only.
-  "Mutation.setIdbrowser": "session",
-  "Mutation.removeAccount": "session",
+  // Spaces: the invitation page reads getProjectBasic before sign-in.
+  "Query.getProjectBasic": "public",
+  "Query.getProjects": "session",
+  "Mutation.joinProject": "session",
+  "Mutation.ediProject": "session",
+  "Mutation.delProject": "session",
+  "Mutation.updateSpacePosition": "session",
+  "Subscription.subProject": "session",
+
+  // Tags and lists.
+  "Query.getTags": "session",
+  "Mutation.setTag": "session",
+  "Mutation.ediTag": "session",
+  "Mutation.delTag": "session",
+
+  // Tasks.
+  "Query.getTasks": "session",
+  "Query.getTask": "session",
+  "Mutation.setTask": "session",
+  "Mutation.ediTask": "session",
+  "Mutation.duplicateTask": "session",
+  "Mutation.delTask": "session",
+  "Mutation.followTask": "session",
+  "Mutation.unfollowTask": "session",
+  "Subscription.subTask": "session",
+
+  // Chats.
+  "Query.getPrivats": "session",
+  "Query.getMeetingrooms": "session",
+  "Query.getMeetingroom": "session",
+  "Mutation.lastViewed": "session",
+  "Mutation.initiateMeetingroom": "session",
+  "Subscription.subPrivat": "session",
+
+  // Messages and reactions.
+  "Query.getMessages": "session",
+  "Mutation.setMessage": "session",
+  "Mutation.ediMessage": "session",
+  "Mutation.delMessage": "session",
+  "Mutation.setReaction": "session",
+  "Mutation.delReaction": "session",
+  "Subscription.subMessage": "session",
+  "Subscription.subReaction": "session",
+
+  // Folders.
+  "Query.getFolder": "session",
+  "Query.getFolders": "session",
+  "Mutation.setFolder": "session",
+  "Mutation.ediFolder": "session",
+  "Mutation.delFolder": "session",
+  "Subscription.subFolder": "session",
+
+  // Files.
+  "Query.getFile": "session",
+  "Query.getFiles": "session",
+  "Mutation.setFile": "session",
+  "Mutation.ediFile": "session",
+  "Mutation.delFile": "session",
+  "Subscription.subFile": "session",
+
+  // Docs.
+  "Query.getWall": "session",
+  "Query.getWalls": "session",
+  "Mutation.setWorkspace": "session",
+  "Mutation.updateWall": "session",
+  "Mutation.delWorkspace": "session",
+  "Subscription.subDoc": "session",
+
+  // Events.
+  "Query.getEvents": "session",
+  "Query.getEvent": "session",
+  "Mutation.setEvent": "session",
+  "Mutation.ediEvent": "session",
+  "Mutation.delEvent": "session",
+  "Subscription.subEvent": "session",
+
+  // Integrations.
+  "Subscription.subGithubInstallation": "session",
 };

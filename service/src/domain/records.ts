@@ -125,3 +125,34 @@ export interface TagRecord {
   tasks: { id: string }[];
   project: { id: string };
 }
+
+export interface IdRef {
+  id: string;
+}
+
+export const refOf = (id: string | null): IdRef | null => (id === null ? null : { id });
+
+/** Columns of a joined author (alias a) that make the author's card. */
+export const AUTHOR_SELECTION = [
+  "a.id as authorId",
+  "a.firstname as authorFirstname",
+  "a.lastname as authorLastname",
+  "a.profile_img as authorProfileImg",
+] as const;
+
+export interface AuthorColumns {
+  authorId: string | null;
+  authorFirstname: string | null;
+  authorLastname: string | null;
+  authorProfileImg: string | null;
+}
+
+export function authorOf(row: AuthorColumns): UserRecord | null {
+  if (row.authorId === null) return null;
+  return {
+    id: row.authorId,
+    firstname: row.authorFirstname ?? "",
+    lastname: row.authorLastname ?? "",
+    profileImg: row.authorProfileImg,
+  };
+}

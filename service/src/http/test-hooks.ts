@@ -4,7 +4,7 @@ import { CookieNames, readCookies } from "../auth/cookies.js";
 import { expireSession, sessionByToken } from "../auth/sessions.js";
 import type { Db } from "../db/database.js";
 import { ServiceError } from "../errors.js";
-import { inviteToSpace } from "../domain/invitations/invitations.js";
+import { inviteToSpace } from "../domain/invitations/space-invitations.js";
 import type { AccountLinks } from "../mail/links.js";
 import type { ServiceEvents, ServicePubSub } from "../realtime/pubsub.js";
 import { MAX_DELAY_MS, type TestFaults } from "../testing/faults.js";

@@ -1,7 +1,9 @@
+import { clearedCookies } from "../auth/cookies.js";
 import { hashPassword } from "../auth/passwords.js";
 import { endSession } from "../auth/sessions.js";
 import { authResult, openSession } from "../auth/sign-in.js";
 import type { ServiceContext } from "../context.js";
+import { removeAccount as deleteAccount } from "../domain/accounts/account-removal.js";
 import {
   checkAccountToken,
   issueAccountToken,
@@ -15,31 +17,26 @@ import {
   emailState,
   isPendingInvitee,
   markVerified,
-  normalizeEmail,
   setPasswordHash,
 } from "../domain/accounts/accounts.js";
+import { isEmail, normalizeEmail } from "../domain/accounts/email.js";
 import {
   acceptInvitation,
-  joinInvitedSpace,
   openInvitationById,
   openInvitationByToken,
   type Invitation,
 } from "../domain/invitations/invitations.js";
-import { publishSpaceChange } from "../domain/spaces/space-events.js";
-import { memberSpace, spaceBasic } from "../domain/spaces/spaces.js";
-import { settleCurrentTeam } from "../domain/users/account.js";
-import { setCurrentTeam } from "../domain/users/users.js";
+import { publishTeamChange } from "../domain/teams/events.js";
+import { settleCurrentTeam } from "../domain/users/current-team.js";
 import { Messages, ServiceError, notFound } from "../errors.js";
 import { queueMail } from "../mail/outbox.js";
 import { passwordResetMail, verificationMail } from "../mail/templates.js";
 import { cookieJar } from "./session.js";
 import type { RootResolvers } from "./types.js";
 
-const EMAIL = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
-
 function validEmail(raw: string): string {
   const email = normalizeEmail(raw);
-  if (!EMAIL.test(email)) throw new ServiceError(Messages.emailInvalid);
+  if (!isEmail(email)) throw new ServiceError(Messages.emailInvalid);
   return email;
 }
 
@@ -273,21 +270,17 @@ async function updatePassword(
   return await authResult(context, account.id, session.wsToken);
 }
 
-async function joinProject(_: unknown, args: { project: string }, context: ServiceContext) {
-  const { db, access } = context;
-  const viewer = await access.viewer();
-  const account = await accountById(db, viewer.userId);
-  if (!account) throw notFound("Project");
-  const joined = !(await memberSpace(db, args.project, account.id));
-  if (joined) await joinInvitedSpace(db, account, args.project);
-  const space = await memberSpace(db, args.project, account.id);
-  if (!space) throw notFound("Project");
-  await setCurrentTeam(db, account.id, space.teamId);
-  // The space's members see the newcomer in its member list.
-  if (joined) {
-    await publishSpaceChange(db, context.events, { projectId: space.id, teamId: space.teamId });
-  }
-  return (await spaceBasic(db, args.project)) ?? { id: space.id };
+async function removeAccount(_: unknown, _args: Record<string, never>, context: ServiceContext) {
+  const { db, events, sockets } = context;
+  const { userId } = await context.access.viewer();
+  // Only over HTTP, where the cookies can be cleared with the account.
+  const jar = cookieJar(context);
+  const removed = await deleteAccount(db, userId);
+  if (!removed) throw notFound("User");
+  jar.set(clearedCookies(context.secureCookies));
+  for (const sessionId of removed.sessionIds) sockets.closeSession(sessionId);
+  for (const teamId of removed.sharedTeams) await publishTeamChange(db, events, teamId, [userId]);
+  return true;
 }
 
 export const accountResolvers: RootResolvers = {
@@ -298,6 +291,6 @@ export const accountResolvers: RootResolvers = {
     resendEmail,
     forgotPassword,
     updatePassword,
-    joinProject,
+    removeAccount,
   },
 };

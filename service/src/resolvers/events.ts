@@ -3,21 +3,23 @@ import { sessionAlive } from "../auth/sessions.js";
 import type { ServiceContext } from "../context.js";
 import type { Db } from "../db/database.js";
 import {
-  activeCurrentTeam,
   createEvent,
   currentStatuses,
   deleteEvent,
   editEvent,
+  nextStatuses,
+  type EventFields,
+} from "../domain/events/event-writes.js";
+import {
   eventAudience,
   eventOfRoom,
   eventRecord,
   eventsOfMember,
-  nextStatuses,
   visibleEvent,
-  type EventFields,
 } from "../domain/events/events.js";
-import { pageOf } from "../domain/places/paging.js";
+import { pageOf } from "../domain/paging.js";
 import { isActiveMember } from "../domain/teams/teams.js";
+import { currentTeamOf } from "../domain/users/current-team.js";
 import { ServiceError, notFound } from "../errors.js";
 import type { ServicePubSub } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
@@ -198,7 +200,7 @@ const subEvent = {
     // team the subscriber works in now and concerns them.
     return events.subscribe("event", viewer.userId, async (event) => {
       if (!(await sessionAlive(db, viewer.sessionId))) return false;
-      const teamId = await activeCurrentTeam(db, viewer.userId);
+      const teamId = await currentTeamOf(db, viewer.userId);
       return (
         teamId !== null && (await visibleEvent(db, event.eventId, viewer.userId, teamId)) !== null
       );
@@ -210,7 +212,7 @@ const subEvent = {
     { db, access }: ServiceContext,
   ) {
     const { userId } = await access.viewer();
-    const teamId = await activeCurrentTeam(db, userId);
+    const teamId = await currentTeamOf(db, userId);
     return teamId && (await visibleEvent(db, event.eventId, userId, teamId))
       ? eventRecord(db, event.eventId)
       : null;

@@ -1,44 +1,36 @@
 import { accountResolvers } from "./account.js";
 import { chatResolvers } from "./chats.js";
-import { integrationResolvers } from "./integrations.js";
+import { docResolvers } from "./docs.js";
 import { eventResolvers } from "./events.js";
+import { fileResolvers } from "./files.js";
+import { folderResolvers } from "./folders.js";
+import { integrationResolvers } from "./integrations.js";
 import { messageResolvers } from "./messages.js";
-import { placeListResolvers } from "./place-lists.js";
-import { placeResolvers } from "./places.js";
 import { sessionResolvers } from "./session.js";
-import { sessionStartResolvers } from "./session-start.js";
-import { spaceEditResolvers } from "./space-edit.js";
 import { spaceResolvers } from "./spaces.js";
-import { spaceTreeResolvers } from "./space-tree.js";
 import { tagResolvers } from "./tags.js";
 import { taskResolvers } from "./tasks.js";
-import { profileResolvers } from "./profile.js";
-import { teamChangeResolvers } from "./team-changes.js";
 import { teamResolvers } from "./teams.js";
 import type { RootResolvers } from "./types.js";
 import { userResolvers } from "./users.js";
 
-/** Every area's root fields. Add a new area here and its fields to the policy table. */
+/**
+ * Every record's root fields, one file each beside its schema file. Add a new
+ * record here and its fields to the policy table.
+ */
 export const AREAS: readonly RootResolvers[] = [
   sessionResolvers,
   accountResolvers,
   userResolvers,
   teamResolvers,
   spaceResolvers,
-  chatResolvers,
   tagResolvers,
-  integrationResolvers,
-  messageResolvers,
   taskResolvers,
-  spaceEditResolvers,
-  placeResolvers,
-  placeListResolvers,
+  chatResolvers,
+  messageResolvers,
+  folderResolvers,
+  fileResolvers,
+  docResolvers,
   eventResolvers,
-  // Profile, settings and team changes.
-  profileResolvers,
-  teamChangeResolvers,
-  // Push registration and account removal.
-  sessionStartResolvers,
-  // The sidebar's space tree: lists and the caller's space order.
-  spaceTreeResolvers,
+  integrationResolvers,
 ];

@@ -1,19 +1,18 @@
-import { sessionAlive } from "../auth/sessions.js";
 import type { ServiceContext } from "../context.js";
 import { canSeeChat, scopeOf, type ScopeArgs } from "../domain/chats/chat-scope.js";
-import { publishMessage, publishPrivatChange, publishReaction } from "../domain/chats/events.js";
-import { messageById, messagesOfChat, reactionById } from "../domain/chats/message-read.js";
+import { publishPrivatChange } from "../domain/chats/events.js";
+import { publishMessage, publishReaction } from "../domain/messages/events.js";
+import { addReaction, reactionPlace, removeReaction } from "../domain/messages/reactions.js";
+import { messageById, messagesOfChat, reactionById } from "../domain/messages/read.js";
 import {
   createMessage,
   deleteMessage,
   editMessage,
   type EntityInput,
-} from "../domain/chats/messages.js";
-import { privatOfMember } from "../domain/chats/privats.js";
-import { addReaction, reactionPlace, removeReaction } from "../domain/chats/reactions.js";
-import { markViewed } from "../domain/chats/reads.js";
+} from "../domain/messages/write.js";
 import { ServiceError, notFound } from "../errors.js";
 import type { ServiceEvents } from "../realtime/pubsub.js";
+import { ownEvents } from "./chats.js";
 import type { RootResolvers } from "./types.js";
 
 async function getMessages(
@@ -70,15 +69,6 @@ async function ediMessage(
   return messageById(db, args.id);
 }
 
-async function lastViewed(_: unknown, args: ScopeArgs, { db, access, events }: ServiceContext) {
-  const chat = await access.chat(scopeOf(args));
-  const { userId } = await access.viewer();
-  await markViewed(db, chat, userId);
-  // The user's other tabs clear the chat's unread count too.
-  if (chat.kind === "privat") events.publish("privat", userId, { privatId: chat.id });
-  return true;
-}
-
 async function delMessage(
   _: unknown,
   args: { id: string },
@@ -121,27 +111,6 @@ async function delReaction(_: unknown, args: { id: string }, { db, access }: Ser
   return { id: args.id };
 }
 
-/**
- * A subscription keyed by the subscriber: events are published to each user
- * who may be told, and checked again here, per event, against the live
- * session and what the user may see now.
- */
-function ownEvents<K extends "message" | "reaction" | "privat">(
-  topic: K,
-  visible: (context: ServiceContext, userId: string, event: ServiceEvents[K]) => Promise<boolean>,
-) {
-  return async (_: unknown, _args: Record<string, never>, context: ServiceContext) => {
-    const viewer = await context.access.viewer();
-    return context.events.subscribe(
-      topic,
-      viewer.userId,
-      async (event) =>
-        (await sessionAlive(context.db, viewer.sessionId)) &&
-        (await visible(context, viewer.userId, event)),
-    );
-  };
-}
-
 const subMessage = {
   subscribe: ownEvents("message", ({ db }, userId, event) => canSeeChat(db, event.chat, userId)),
   resolve: (event: ServiceEvents["message"], _args: unknown, { db }: ServiceContext) =>
@@ -154,16 +123,8 @@ const subReaction = {
     reactionById(db, event.reactionId),
 };
 
-const subPrivat = {
-  subscribe: ownEvents("privat", ({ db }, userId, event) =>
-    canSeeChat(db, { kind: "privat", id: event.privatId }, userId),
-  ),
-  resolve: async (event: ServiceEvents["privat"], _args: unknown, { db, access }: ServiceContext) =>
-    privatOfMember(db, event.privatId, (await access.viewer()).userId),
-};
-
 export const messageResolvers: RootResolvers = {
   Query: { getMessages },
-  Mutation: { setMessage, ediMessage, delMessage, setReaction, delReaction, lastViewed },
-  Subscription: { subMessage, subReaction, subPrivat },
+  Mutation: { setMessage, ediMessage, delMessage, setReaction, delReaction },
+  Subscription: { subMessage, subReaction },
 };

@@ -4,8 +4,8 @@ import { endSession, isRefreshable, refreshSession } from "../auth/sessions.js";
 import { authResult, openSession, sessionCookieLines } from "../auth/sign-in.js";
 import type { ServiceContext } from "../context.js";
 import { enterSpaceOnSignIn } from "../domain/invitations/invitations.js";
-import { forgetSessionPush } from "../domain/session/push-tokens.js";
-import { settleCurrentTeam } from "../domain/users/account.js";
+import { forgetSessionPush, registerPushToken } from "../domain/session/push-tokens.js";
+import { settleCurrentTeam } from "../domain/users/current-team.js";
 import { findByEmail } from "../domain/users/users.js";
 import { Messages, ServiceError } from "../errors.js";
 import type { RootResolvers } from "./types.js";
@@ -81,6 +81,11 @@ async function logout(_: unknown, _args: Record<string, never>, context: Service
   return true;
 }
 
+async function setIdbrowser(_: unknown, args: { token?: string | null }, context: ServiceContext) {
+  const { userId, sessionId } = await context.access.viewer();
+  return await registerPushToken(context.db, { id: sessionId, userId }, args.token);
+}
+
 export const sessionResolvers: RootResolvers = {
-  Mutation: { login, refreshToken, logout },
+  Mutation: { login, refreshToken, logout, setIdbrowser },
 };

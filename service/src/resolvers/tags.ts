@@ -1,8 +1,18 @@
 import type { ServiceContext } from "../context.js";
+import { createTag, deleteTag, editTag, type TagEdit } from "../domain/tags/tag-writes.js";
+import { tagsOfMember, tagsOfSpace } from "../domain/tags/tags.js";
 import { publishTaskChanges } from "../domain/tasks/events.js";
-import { deleteTag, editTag, type TagEdit } from "../domain/tags/tag-edit.js";
-import { createTag } from "../domain/tags/tags.js";
 import type { RootResolvers } from "./types.js";
+
+async function getTags(
+  _: unknown,
+  args: { project?: string | null },
+  { db, access }: ServiceContext,
+) {
+  if (args.project) return tagsOfSpace(db, (await access.space(args.project)).id);
+  const { viewer, teamId } = await access.team();
+  return tagsOfMember(db, viewer.userId, teamId);
+}
 
 async function setTag(
   _: unknown,
@@ -46,5 +56,6 @@ async function delTag(_: unknown, args: { id: string }, { db, access, events }: 
 }
 
 export const tagResolvers: RootResolvers = {
+  Query: { getTags },
   Mutation: { setTag, ediTag, delTag },
 };

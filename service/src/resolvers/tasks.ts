@@ -2,7 +2,7 @@ import { sessionAlive } from "../auth/sessions.js";
 import type { ServiceContext } from "../context.js";
 import { notFound } from "../errors.js";
 import { isActiveMember } from "../domain/teams/teams.js";
-import { personalSpaceOf } from "../domain/spaces/space-edit.js";
+import { personalSpaceOf } from "../domain/spaces/membership.js";
 import { publishTaskChanges, seesTask } from "../domain/tasks/events.js";
 import { deleteTask, duplicateTask, follow } from "../domain/tasks/lifecycle.js";
 import { readTask, readTasks, taskIdsVisibleTo } from "../domain/tasks/read.js";

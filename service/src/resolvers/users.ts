@@ -3,8 +3,10 @@ import type { ServiceContext } from "../context.js";
 import { isActiveMember } from "../domain/teams/teams.js";
 import { accountOf, recordFirstVisit } from "../domain/users/account.js";
 import { publishUserChange } from "../domain/users/events.js";
+import { editProfile, setLanguage, type ProfileChanges } from "../domain/users/profile.js";
 import { saveSetting } from "../domain/users/settings.js";
 import { memberUser, pendingUserBasic, spaceMembers, teamMembers } from "../domain/users/users.js";
+import { notFound } from "../errors.js";
 import type { ServiceEvents } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
 
@@ -46,6 +48,35 @@ async function setSetting(
   return setting;
 }
 
+/** Users change only themselves: another id reads as an unknown user. */
+async function self(context: ServiceContext, id: string): Promise<string> {
+  const { userId } = await context.access.viewer();
+  if (id !== userId) throw notFound("User");
+  return userId;
+}
+
+async function ediUser(
+  _: unknown,
+  args: ProfileChanges & { id: string; project?: string | null },
+  context: ServiceContext,
+) {
+  const userId = await self(context, args.id);
+  await editProfile(context.db, userId, args);
+  await publishUserChange(context.db, context.events, userId);
+  return accountOf(context.db, userId);
+}
+
+async function ediUserLanguage(
+  _: unknown,
+  args: { id: string; language?: string | null },
+  context: ServiceContext,
+) {
+  const userId = await self(context, args.id);
+  if (args.language != null) await setLanguage(context.db, userId, args.language);
+  await publishUserChange(context.db, context.events, userId);
+  return accountOf(context.db, userId);
+}
+
 type UserEvent = ServiceEvents["user"];
 
 const subUser = {
@@ -73,6 +104,6 @@ const subUser = {
 
 export const userResolvers: RootResolvers = {
   Query: { getUser, getUsers, getUserBasic },
-  Mutation: { setSetting },
+  Mutation: { setSetting, ediUser, ediUserLanguage },
   Subscription: { subUser },
 };

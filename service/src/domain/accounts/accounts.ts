@@ -1,7 +1,8 @@
-import { sql } from "kysely";
 import { inTransaction, type Db } from "../../db/database.js";
 import { newId } from "../ids.js";
+import { activateTeamMember } from "../teams/membership.js";
 import { newTeamSlug } from "../teams/slug.js";
+import { normalizeEmail } from "./email.js";
 
 export interface AccountRow {
   id: string;
@@ -16,10 +17,6 @@ export interface AccountRow {
 /** An account nobody has completed yet: made by an invitation, no way to sign in. */
 export function isPendingInvitee(account: AccountRow): boolean {
   return !account.isAuth && !account.passwordHash && !account.login;
-}
-
-export function normalizeEmail(email: string): string {
-  return email.replace(/\s+/g, "");
 }
 
 function selectAccounts(db: Db) {
@@ -60,103 +57,6 @@ export async function emailState(db: Db, email: string): Promise<EmailState> {
   if (isPendingInvitee(account)) return "Pending Registration";
   if (!account.isAuth) return "Pending Authentication";
   return "Registered";
-}
-
-const PERSONAL_SPACE = { name: "Personal", color: "#64748B" } as const;
-const DEFAULT_STATES = [
-  ["To Do", 1],
-  ["In Progress", 4],
-  ["Review", 7],
-  ["Done", 10],
-] as const;
-
-/** A space with the default task states; the given users are its members. */
-export async function createSpace(
-  db: Db,
-  fields: { teamId: string; name: string; color: string; ownerId?: string },
-  now = new Date(),
-): Promise<string> {
-  const id = newId();
-  const at = now.toISOString();
-  await db
-    .insertInto("projects")
-    .values({
-      id,
-      team_id: fields.teamId,
-      name: fields.name,
-      color: fields.color,
-      type: fields.ownerId ? "personal" : "team",
-      is_personal: fields.ownerId ? 1 : 0,
-      owner_id: fields.ownerId ?? null,
-      created_at: at,
-      updated_at: at,
-    })
-    .execute();
-  await db
-    .insertInto("task_states")
-    .values(
-      DEFAULT_STATES.map(([value, icon], position) => ({
-        id: newId(),
-        project_id: id,
-        value,
-        position,
-        icon,
-        created_at: at,
-      })),
-    )
-    .execute();
-  return id;
-}
-
-/** Adds a member to a space (at the end of their sidebar); nothing when already one. */
-export async function addSpaceMember(
-  db: Db,
-  projectId: string,
-  userId: string,
-  now = new Date(),
-): Promise<void> {
-  const [row] = (
-    await sql<{ last: number | null }>`SELECT MAX(pm.position) AS last
-      FROM project_members pm JOIN projects p ON p.id = pm.project_id
-      WHERE pm.user_id = ${userId}
-        AND p.team_id = (SELECT team_id FROM projects WHERE id = ${projectId})`.execute(db)
-  ).rows;
-  await db
-    .insertInto("project_members")
-    .values({
-      project_id: projectId,
-      user_id: userId,
-      position: (row?.last ?? 0) + 1024,
-      updated: null,
-      created_at: now.toISOString(),
-    })
-    .onConflict((oc) => oc.columns(["project_id", "user_id"]).doNothing())
-    .execute();
-}
-
-/** Makes the user an active member of the team, with a personal space there. */
-export async function activateTeamMember(
-  db: Db,
-  teamId: string,
-  userId: string,
-  now = new Date(),
-): Promise<void> {
-  await db
-    .insertInto("team_members")
-    .values({ team_id: teamId, user_id: userId, status: "active", created_at: now.toISOString() })
-    .onConflict((oc) => oc.columns(["team_id", "user_id"]).doUpdateSet({ status: "active" }))
-    .execute();
-  const personal = await db
-    .selectFrom("projects")
-    .select("id")
-    .where("team_id", "=", teamId)
-    .where("owner_id", "=", userId)
-    .where("is_personal", "=", 1)
-    .executeTakeFirst();
-  if (!personal) {
-    const id = await createSpace(db, { teamId, ...PERSONAL_SPACE, ownerId: userId }, now);
-    await addSpaceMember(db, id, userId, now);
-  }
 }
 
 export interface NewAccount {

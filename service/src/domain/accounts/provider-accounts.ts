@@ -1,6 +1,6 @@
 import type { Db } from "../../db/database.js";
 import { acceptInvitation, openInvitationsOf } from "../invitations/invitations.js";
-import { settleCurrentTeam } from "../users/account.js";
+import { settleCurrentTeam } from "../users/current-team.js";
 import { accountByEmail, createAccount, isPendingInvitee, markVerified } from "./accounts.js";
 
 /**

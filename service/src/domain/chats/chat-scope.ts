@@ -1,6 +1,7 @@
 import { sql, type RawBuilder } from "kysely";
 import type { Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
+import { currentTeamOf } from "../users/current-team.js";
 
 /** The record a chat belongs to, named by the argument that scopes its messages. */
 export type ChatKind = "privat" | "project" | "task" | "meetingroom";
@@ -81,22 +82,6 @@ export async function chatOfUser(
 ): Promise<ChatRef | null> {
   const [row] = (await VISIBLE[scope.kind](userId, scope.id).execute(db)).rows;
   return row?.team_id === teamId ? { ...scope, teamId } : null;
-}
-
-/** The user's current team, read afresh; null when they are no longer active in it. */
-export async function currentTeamOf(db: Db, userId: string): Promise<string | null> {
-  const row = await db
-    .selectFrom("users as u")
-    .innerJoin("team_members as tm", (join) =>
-      join
-        .onRef("tm.team_id", "=", "u.current_team_id")
-        .onRef("tm.user_id", "=", "u.id")
-        .on("tm.status", "=", "active"),
-    )
-    .select("u.current_team_id")
-    .where("u.id", "=", userId)
-    .executeTakeFirst();
-  return row?.current_team_id ?? null;
 }
 
 /** Whether the user, in the team they are working in now, may see the chat. */

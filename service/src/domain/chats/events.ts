@@ -1,6 +1,5 @@
 import type { Db } from "../../db/database.js";
 import type { ServicePubSub } from "../../realtime/pubsub.js";
-import { chatAudience, type ChatScope } from "./chat-scope.js";
 
 /** Tells every member of a private chat that it changed (members, last message). */
 export async function publishPrivatChange(
@@ -14,30 +13,4 @@ export async function publishPrivatChange(
     .where("privat_id", "=", privatId)
     .execute();
   for (const { user_id: userId } of members) events.publish("privat", userId, { privatId });
-}
-
-/** A new message, to everyone in its chat (the writer's other tabs included). */
-export async function publishMessage(
-  db: Db,
-  events: ServicePubSub,
-  messageId: string,
-  chat: ChatScope,
-): Promise<void> {
-  const scope = { kind: chat.kind, id: chat.id };
-  for (const userId of await chatAudience(db, scope)) {
-    events.publish("message", userId, { messageId, chat: scope });
-  }
-  if (chat.kind === "privat") await publishPrivatChange(db, events, chat.id);
-}
-
-export async function publishReaction(
-  db: Db,
-  events: ServicePubSub,
-  reactionId: string,
-  chat: ChatScope,
-): Promise<void> {
-  const scope = { kind: chat.kind, id: chat.id };
-  for (const userId of await chatAudience(db, scope)) {
-    events.publish("reaction", userId, { reactionId, chat: scope });
-  }
 }

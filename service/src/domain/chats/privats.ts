@@ -77,3 +77,21 @@ export async function privatOfMember(
   ).rows;
   return row ? toRecord(db, row, userId) : null;
 }
+
+/** Whether the user is in the private chat and the chat is in the given team. */
+export async function inPrivat(
+  db: Db,
+  privatId: string,
+  userId: string,
+  teamId: string,
+): Promise<boolean> {
+  const row = await db
+    .selectFrom("privats as c")
+    .innerJoin("privat_members as pm", "pm.privat_id", "c.id")
+    .select("c.id")
+    .where("c.id", "=", privatId)
+    .where("pm.user_id", "=", userId)
+    .where("c.team_id", "=", teamId)
+    .executeTakeFirst();
+  return row !== undefined;
+}

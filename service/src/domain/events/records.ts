@@ -2,6 +2,9 @@ import type { UserRecord } from "../records.js";
 
 export type EventStatus = "invited" | "accepted" | "rejected";
 
+/** How the store spells an event that does not repeat; clients send and read "". */
+export const NO_REPETITION = "No";
+
 export interface EventRecord {
   id: string;
   title: string;

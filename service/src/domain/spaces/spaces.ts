@@ -2,6 +2,7 @@ import { sql } from "kysely";
 import type { Db } from "../../db/database.js";
 import type { ProjectRecord } from "../records.js";
 import { spaceMembers } from "../users/users.js";
+import { isSpaceMember } from "./membership.js";
 
 interface SpaceRow {
   id: string;
@@ -92,43 +93,6 @@ export async function spaceBasic(db: Db, projectId: string): Promise<ProjectReco
   return row ?? null;
 }
 
-export interface SpaceRef {
-  id: string;
-  teamId: string;
-  isPersonal: boolean;
-}
-
-/** The space if the user is a member of it (pending invitees included). */
-export async function memberSpace(
-  db: Db,
-  projectId: string,
-  userId: string,
-): Promise<SpaceRef | null> {
-  const row = await db
-    .selectFrom("projects as p")
-    .innerJoin("project_members as pm", (join) =>
-      join.onRef("pm.project_id", "=", "p.id").on("pm.user_id", "=", userId),
-    )
-    .select(["p.id", "p.team_id as teamId", "p.is_personal as isPersonal"])
-    .where("p.id", "=", projectId)
-    .executeTakeFirst();
-  return row ? { id: row.id, teamId: row.teamId, isPersonal: row.isPersonal === 1 } : null;
-}
-
-/** The space of a task, if the user is a member of that space. */
-export async function memberSpaceOfTask(
-  db: Db,
-  taskId: string,
-  userId: string,
-): Promise<SpaceRef | null> {
-  const row = await db
-    .selectFrom("tasks")
-    .select("project_id as projectId")
-    .where("id", "=", taskId)
-    .executeTakeFirst();
-  return row ? memberSpace(db, row.projectId, userId) : null;
-}
-
 /** Id and name of the spaces of a team the user belongs to, in sidebar order. */
 export async function spaceNamesOfMember(
   db: Db,
@@ -141,4 +105,57 @@ export async function spaceNamesOfMember(
     WHERE pm.user_id = ${userId} AND p.team_id = ${teamId}
     ORDER BY p.is_personal DESC, pm.position NULLS LAST, p.created_at, p.id`.execute(db);
   return rows.map((row) => ({ id: row.id, name: row.name, isPersonal: row.isPersonal === 1 }));
+}
+
+/**
+ * The space as a user sees it: a member gets their own record (position,
+ * unread); someone removed from it sees it without those, with the members
+ * that remain; a deleted space is announced with no members.
+ */
+export async function spaceAsSeenBy(
+  db: Db,
+  userId: string,
+  event: { projectId: string; gone?: { name: string } },
+): Promise<ProjectRecord | null> {
+  const row = await db
+    .selectFrom("projects")
+    .select([
+      "id",
+      "team_id as teamId",
+      "name",
+      "logo",
+      "color",
+      "is_personal as isPersonal",
+      "created_at as createdAt",
+      "updated_at as updatedAt",
+    ])
+    .where("id", "=", event.projectId)
+    .executeTakeFirst();
+  if (!row) {
+    if (!event.gone) return null;
+    const name = event.gone.name;
+    return {
+      id: event.projectId,
+      name,
+      logo: null,
+      color: null,
+      letter: letterOf(name),
+      users: [],
+    };
+  }
+  if (await isSpaceMember(db, event.projectId, userId)) {
+    const own = (await spacesOfMember(db, userId, row.teamId)).find((space) => space.id === row.id);
+    if (own) return own;
+  }
+  const { teamId: _teamId, ...space } = row;
+  return {
+    ...space,
+    isPersonal: space.isPersonal === 1,
+    letter: letterOf(space.name),
+    position: null,
+    unread: 0,
+    updated: null,
+    lastMessage: null,
+    users: await spaceMembers(db, row.id),
+  };
 }

@@ -1,8 +1,8 @@
 import { inTransaction, type Db } from "../../db/database.js";
-import { activateTeamMember } from "../accounts/accounts.js";
 import { newId } from "../ids.js";
-import { settleCurrentTeam } from "../users/account.js";
-import { setCurrentTeam } from "../users/users.js";
+import { addSpaceMember, personalSpaceOf } from "../spaces/membership.js";
+import { createSpace } from "../spaces/space-writes.js";
+import { settleCurrentTeam } from "../users/current-team.js";
 import { newTeamSlug } from "./slug.js";
 
 export const LAST_TEAM_MESSAGE = "This is your last Team. You cannot leave your last team.";
@@ -40,6 +40,26 @@ export async function teamPeople(db: Db, teamId: string): Promise<string[]> {
     .where("team_id", "=", teamId)
     .execute();
   return rows.map((row) => row.user_id);
+}
+
+const PERSONAL_SPACE = { name: "Personal", color: "#64748B" } as const;
+
+/** Makes the user an active member of the team, with a personal space there. */
+export async function activateTeamMember(
+  db: Db,
+  teamId: string,
+  userId: string,
+  now = new Date(),
+): Promise<void> {
+  await db
+    .insertInto("team_members")
+    .values({ team_id: teamId, user_id: userId, status: "active", created_at: now.toISOString() })
+    .onConflict((oc) => oc.columns(["team_id", "user_id"]).doUpdateSet({ status: "active" }))
+    .execute();
+  if (!(await personalSpaceOf(db, userId, teamId))) {
+    const id = await createSpace(db, { teamId, ...PERSONAL_SPACE, ownerId: userId }, now);
+    await addSpaceMember(db, id, userId, now);
+  }
 }
 
 /** A new team with the creator as its only member (and a personal space there). */
@@ -124,23 +144,4 @@ export function removeFromTeam(
     await db.updateTable("users").set({ current_team_id: own }).where("id", "=", userId).execute();
     return own;
   });
-}
-
-/**
- * Makes a team the user's current one. Answers the team they worked in before
- * (null when it is the same), whose members are to hear of it too.
- */
-export async function switchCurrentTeam(
-  db: Db,
-  userId: string,
-  teamId: string,
-): Promise<string | null> {
-  const row = await db
-    .selectFrom("users")
-    .select("current_team_id")
-    .where("id", "=", userId)
-    .executeTakeFirst();
-  const before = row?.current_team_id ?? null;
-  await setCurrentTeam(db, userId, teamId);
-  return before && before !== teamId ? before : null;
 }

@@ -3,7 +3,8 @@ import type { Updateable } from "kysely";
 import type { Db } from "../../db/database.js";
 import type { UsersTable } from "../../db/tables.js";
 import { Messages, ServiceError } from "../../errors.js";
-import { accountByEmail, normalizeEmail } from "../accounts/accounts.js";
+import { accountByEmail } from "../accounts/accounts.js";
+import { isEmail, normalizeEmail } from "../accounts/email.js";
 import type { OnboardingChecklistRecord } from "../records.js";
 
 export const ProfileMessages = {
@@ -13,8 +14,6 @@ export const ProfileMessages = {
 } as const;
 
 export const LANGUAGES = ["en", "es", "fr", "it", "pt", "de", "vi", "ja", "ko", "cs"] as const;
-
-const EMAIL = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 
 const CHECKLIST_FLAGS = [
   "learnBasics",
@@ -78,7 +77,7 @@ export async function editProfile(db: Db, userId: string, changes: ProfileChange
 
   const email = changes.email == null ? null : normalizeEmail(changes.email);
   const newEmail = email !== null && email.toLowerCase() !== account.email.toLowerCase();
-  if (newEmail && !EMAIL.test(email)) throw new ServiceError(Messages.emailInvalid);
+  if (newEmail && !isEmail(email)) throw new ServiceError(Messages.emailInvalid);
   if (newEmail || changes.password) await confirmIdentity(account, changes.currentPassword);
   if (newEmail) {
     const holder = await accountByEmail(db, email);

@@ -246,11 +246,3 @@ export async function pendingUserBasic(
     .executeTakeFirst();
   return row ?? null;
 }
-
-export async function setCurrentTeam(db: Db, userId: string, teamId: string): Promise<void> {
-  await db
-    .updateTable("users")
-    .set({ current_team_id: teamId, updated_at: new Date().toISOString() })
-    .where("id", "=", userId)
-    .execute();
-}

@@ -1,0 +1,182 @@
+import { randomUUID } from "node:crypto";
+import { sql } from "kysely";
+import { inTransaction, type Db } from "../../db/database.js";
+import { ServiceError, notFound } from "../../errors.js";
+import { idForCreate, insertNew } from "../ids.js";
+import { CHAT_COLUMNS, type ChatKind, type ChatRef } from "../chats/chat-scope.js";
+import { placeOfMessage } from "./read.js";
+
+export interface EntityInput {
+  type?: string | null;
+  idMention?: string | null;
+  label?: string | null;
+  start?: number | null;
+  end?: number | null;
+}
+
+export interface NewMessage {
+  id?: string | null;
+  chat: ChatRef;
+  authorId: string;
+  body?: string | null;
+  type?: string | null;
+  fileId?: string | null;
+  entities?: readonly (EntityInput | null)[] | null;
+  parentId?: string | null;
+}
+
+// What a user may send; activity entries are written by the service itself.
+const SENDABLE_TYPES = new Set(["text", "file"]);
+
+/**
+ * A file the user may see, in the chat's team: one of a private chat they are
+ * in, of a task or space they belong to, or a loose one they uploaded.
+ */
+async function fileVisible(
+  db: Db,
+  fileId: string,
+  userId: string,
+  teamId: string,
+): Promise<boolean> {
+  const { rows } = await sql`SELECT 1 AS visible FROM files f
+    WHERE f.id = ${fileId} AND f.team_id = ${teamId} AND CASE
+      WHEN f.privat_id IS NOT NULL THEN EXISTS (SELECT 1 FROM privat_members pm
+        WHERE pm.privat_id = f.privat_id AND pm.user_id = ${userId})
+      WHEN f.task_id IS NOT NULL THEN EXISTS (SELECT 1 FROM tasks t
+        JOIN project_members pm ON pm.project_id = t.project_id AND pm.user_id = ${userId}
+        WHERE t.id = f.task_id)
+      WHEN f.project_id IS NOT NULL THEN EXISTS (SELECT 1 FROM project_members pm
+        WHERE pm.project_id = f.project_id AND pm.user_id = ${userId})
+      ELSE f.author_id = ${userId}
+    END`.execute(db);
+  return rows.length > 0;
+}
+
+async function checkNewMessage(db: Db, input: NewMessage): Promise<{ type: string; body: string }> {
+  const type = input.type ?? "text";
+  if (!SENDABLE_TYPES.has(type)) throw new ServiceError("Invalid message type");
+  const body = input.body ?? "";
+  if (type === "file" && !input.fileId) throw new ServiceError("A file message needs a file");
+  if (!input.fileId && body.trim() === "") throw new ServiceError("Message cannot be empty");
+  if (input.fileId && !(await fileVisible(db, input.fileId, input.authorId, input.chat.teamId))) {
+    throw notFound("File");
+  }
+  if (input.parentId) {
+    const parent = await placeOfMessage(db, input.parentId);
+    const sameChat = parent?.scope.kind === input.chat.kind && parent.scope.id === input.chat.id;
+    if (!sameChat) throw notFound("Message");
+  }
+  if (input.chat.kind === "privat") {
+    const privat = await db
+      .selectFrom("privats")
+      .select("inactive")
+      .where("id", "=", input.chat.id)
+      .executeTakeFirst();
+    if (privat?.inactive === 1) {
+      throw new ServiceError("This conversation can no longer receive messages");
+    }
+  }
+  return { type, body };
+}
+
+// The record that owns each kind of chat.
+const CHAT_OWNERS: Readonly<Record<ChatKind, "privats" | "projects" | "tasks" | "meetingrooms">> = {
+  privat: "privats",
+  project: "projects",
+  task: "tasks",
+  meetingroom: "meetingrooms",
+};
+
+/**
+ * Now, or just after the chat's newest message: two messages sent within one
+ * millisecond must still list in the order they were written. Runs in the
+ * transaction that inserts; the no-op write locks the chat's record until then,
+ * so that concurrent senders to one chat take turns instead of reading the same
+ * newest time.
+ */
+async function nextTime(db: Db, chat: ChatRef): Promise<string> {
+  await sql`UPDATE ${sql.table(CHAT_OWNERS[chat.kind])} SET updated_at = updated_at
+    WHERE id = ${chat.id}`.execute(db);
+  const { newest } = await db
+    .selectFrom("messages")
+    .select((eb) => eb.fn.max("created_at").as("newest"))
+    .where(CHAT_COLUMNS[chat.kind], "=", chat.id)
+    .executeTakeFirstOrThrow();
+  const now = Date.now();
+  const after = newest === null ? now : Date.parse(newest) + 1;
+  return new Date(Math.max(now, after)).toISOString();
+}
+
+/** Writes a message and its mentions; returns its id. */
+export async function createMessage(db: Db, input: NewMessage): Promise<string> {
+  const id = idForCreate(input.id);
+  const { type, body } = await checkNewMessage(db, input);
+  await inTransaction(db, async (db) => {
+    const now = await nextTime(db, input.chat);
+    await insertNew(() =>
+      db
+        .insertInto("messages")
+        .values({
+          id,
+          author_id: input.authorId,
+          body,
+          type,
+          [CHAT_COLUMNS[input.chat.kind]]: input.chat.id,
+          file_id: input.fileId ?? null,
+          parent_id: input.parentId ?? null,
+          created_at: now,
+          updated_at: now,
+        })
+        .execute(),
+    );
+    const entities = (input.entities ?? []).flatMap((entity, position) =>
+      entity
+        ? [
+            {
+              id: randomUUID(),
+              message_id: id,
+              type: entity.type ?? null,
+              id_mention: entity.idMention ?? null,
+              label: entity.label ?? null,
+              start_offset: entity.start ?? null,
+              end_offset: entity.end ?? null,
+              position,
+            },
+          ]
+        : [],
+    );
+    if (entities.length > 0) await db.insertInto("message_entities").values(entities).execute();
+  });
+  return id;
+}
+
+/** Replaces a message's text; its mentions stay as they were. */
+export async function editMessage(
+  db: Db,
+  messageId: string,
+  body: string,
+  hasFile: boolean,
+): Promise<void> {
+  if (!hasFile && body.trim() === "") throw new ServiceError("Message cannot be empty");
+  await db
+    .updateTable("messages")
+    .set({ body, updated_at: new Date().toISOString() })
+    .where("id", "=", messageId)
+    .execute();
+}
+
+/**
+ * Deletes a message for good: its text, mentions and reactions go; the row
+ * stays as a marker so that replies keep their thread.
+ */
+export async function deleteMessage(db: Db, messageId: string): Promise<void> {
+  await inTransaction(db, async (db) => {
+    await db
+      .updateTable("messages")
+      .set({ deleted: 1, body: "", file_id: null, updated_at: new Date().toISOString() })
+      .where("id", "=", messageId)
+      .execute();
+    await db.deleteFrom("message_entities").where("message_id", "=", messageId).execute();
+    await db.deleteFrom("reactions").where("message_id", "=", messageId).execute();
+  });
+}
