@@ -4,7 +4,9 @@
 // on (a) SQLite, (b) PostgreSQL with one instance and (c) PostgreSQL with two
 // instances (clients alternate between them), and prints messages/s, the
 // send-to-subscriber latency (every receipt by every subscriber counts) and
-// each instance's memory.
+// each instance's memory. msgs/s counts acknowledged sends over "sent s"
+// (first send to last answer); "heard s" runs to the last receipt; "cpu s" is
+// the CPU time the clients in this process took, which the service did not get.
 //
 //   npm run build -w service && npx vite-node bench/service/throughput.bench.ts [clients] [messages]
 //
@@ -35,8 +37,8 @@ import { waitForListeners } from "../../e2e/fixtures/session";
 const CLIENTS = Number(process.argv[2] ?? 20);
 const MESSAGES = Number(process.argv[3] ?? 200);
 const SPACE_NAMES = ["Website Relaunch", "Marketing"];
-// Deliveries still missing this long after the last send count as lost.
-const DELIVERY_GRACE_MS = 60_000;
+// Deliveries still missing once none has come for this long count as lost.
+const DELIVERY_STALL_MS = 15_000;
 
 const SET_MESSAGE = `mutation SetMessage($id: ID, $project: ID, $body: String) {
   setMessage(id: $id, project: $project, body: $body) { id }
@@ -59,6 +61,11 @@ interface Deployment {
 interface Figures {
   label: string;
   perSecond: number;
+  /** From the first send to the last answer, and to the last receipt. */
+  sendSeconds: number;
+  heardSeconds: number;
+  /** CPU time this process (the clients) took meanwhile: the cores it kept from the service. */
+  benchCpuSeconds: number;
   p50: number;
   p95: number;
   failedSends: number;
@@ -151,6 +158,7 @@ async function measure(deployment: Deployment): Promise<Figures> {
   const latencies: number[] = [];
   const sockets: Client[] = [];
   let received = 0;
+  let lastReceipt = 0;
   for (const client of clients) {
     const socket = createClient({
       url: client.url.replace(/^http/, "ws"),
@@ -165,7 +173,8 @@ async function measure(deployment: Deployment): Promise<Figures> {
         next: ({ data }) => {
           const at = sentAt.get(data?.subMessage?.id ?? "");
           if (at === undefined) return;
-          latencies.push(performance.now() - at);
+          lastReceipt = performance.now();
+          latencies.push(lastReceipt - at);
           received += 1;
         },
         error: (error) => console.error(`subscription of ${client.user} failed:`, error),
@@ -177,6 +186,7 @@ async function measure(deployment: Deployment): Promise<Figures> {
 
   let failedSends = 0;
   const acknowledged = new Map<string, number>();
+  const cpuBefore = process.cpuUsage();
   const started = performance.now();
   await Promise.all(
     clients.map(async (client, n) => {
@@ -198,17 +208,22 @@ async function measure(deployment: Deployment): Promise<Figures> {
 
   // Each message reaches every client of its space (the sender's own socket too).
   const expected = clients.reduce((sum, client) => sum + (acknowledged.get(client.space) ?? 0), 0);
-  const deadline = Date.now() + DELIVERY_GRACE_MS;
-  while (received < expected && Date.now() < deadline) {
+  let progress = { received, at: Date.now() };
+  while (received < expected && Date.now() - progress.at < DELIVERY_STALL_MS) {
     await new Promise((resolve) => setTimeout(resolve, 50));
+    if (received > progress.received) progress = { received, at: Date.now() };
   }
   const memoryNow = deployment.pids.map(memory);
+  const cpu = process.cpuUsage(cpuBefore);
   await Promise.all(sockets.map((socket) => socket.dispose()));
 
   latencies.sort((x, y) => x - y);
   return {
     label: deployment.label,
     perSecond: sent / seconds,
+    sendSeconds: seconds,
+    heardSeconds: (lastReceipt - started) / 1000,
+    benchCpuSeconds: (cpu.user + cpu.system) / 1e6,
     p50: percentile(latencies, 50),
     p95: percentile(latencies, 95),
     failedSends,
@@ -251,38 +266,44 @@ function verdict(met: boolean): string {
   return met ? "met" : "NOT met";
 }
 
-async function main() {
-  const postgres = await postgresServer();
-  let figures: Figures[];
-  try {
-    figures = [
-      await measured(onSqlite),
-      await measured(() => onPostgres(postgres.adminUrl, 1)),
-      await measured(() => onPostgres(postgres.adminUrl, 2)),
-    ];
-  } finally {
-    await postgres.stop();
-  }
-  const [a, b, c] = figures;
+function printRow(row: Figures): void {
+  const trouble = [
+    row.failedSends > 0 ? `${row.failedSends} sends failed` : "",
+    row.lostDeliveries > 0 ? `${row.lostDeliveries} deliveries missing` : "",
+  ].filter(Boolean);
+  console.log(
+    `${row.label.padEnd(32)}${row.perSecond.toFixed(0).padStart(8)}` +
+      `${row.p50.toFixed(1).padStart(9)}${row.p95.toFixed(1).padStart(9)}` +
+      `${row.sendSeconds.toFixed(1).padStart(8)}${row.heardSeconds.toFixed(1).padStart(9)}` +
+      `${row.benchCpuSeconds.toFixed(1).padStart(7)}   ` +
+      `${row.memory.join(", ")}${trouble.length ? `   (${trouble.join(", ")})` : ""}`,
+  );
+}
 
+async function main() {
   console.log(
     `${CLIENTS} clients × ${MESSAGES} SetMessage, one SubMessage socket per client ` +
       `(${cpus().length} cores, Node ${process.version})`,
   );
   console.log(
-    `${"".padEnd(32)}${"msgs/s".padStart(8)}${"p50 ms".padStart(9)}${"p95 ms".padStart(9)}   RSS MB per instance`,
+    `${"".padEnd(32)}${"msgs/s".padStart(8)}${"p50 ms".padStart(9)}${"p95 ms".padStart(9)}` +
+      `${"sent s".padStart(8)}${"heard s".padStart(9)}${"cpu s".padStart(7)}   RSS MB per instance`,
   );
-  for (const row of figures) {
-    const trouble = [
-      row.failedSends > 0 ? `${row.failedSends} sends failed` : "",
-      row.lostDeliveries > 0 ? `${row.lostDeliveries} deliveries missing` : "",
-    ].filter(Boolean);
-    console.log(
-      `${row.label.padEnd(32)}${row.perSecond.toFixed(0).padStart(8)}` +
-        `${row.p50.toFixed(1).padStart(9)}${row.p95.toFixed(1).padStart(9)}   ` +
-        `${row.memory.join(", ")}${trouble.length ? `   (${trouble.join(", ")})` : ""}`,
-    );
+  const postgres = await postgresServer();
+  const figures: Figures[] = [];
+  try {
+    for (const start of [
+      onSqlite,
+      () => onPostgres(postgres.adminUrl, 1),
+      () => onPostgres(postgres.adminUrl, 2),
+    ]) {
+      figures.push(await measured(start));
+      printRow(figures[figures.length - 1]);
+    }
+  } finally {
+    await postgres.stop();
   }
+  const [a, b, c] = figures;
   const ratio = (x: Figures, y: Figures) => x.perSecond / y.perSecond;
   console.log("Targets:");
   console.log(`  (b) ≥ 0.7 × (a): ${ratio(b, a).toFixed(2)} × — ${verdict(ratio(b, a) >= 0.7)}`);

@@ -128,7 +128,8 @@ describe.skipIf(!process.env.TEST_DATABASE_URL)("two service instances on one da
     const [one, two] = running().cluster.instances;
     // Signed in on instance 1; the session lives in the shared database.
     const a = await signedIn(one.url);
-    const robin = await signedIn(two.url, ROBIN);
+    // Robin's team: the demo user is not a member of it.
+    const robin = await signedInClient(two.url, ROBIN);
     await a.page.goto(`${two.url}robots.txt`);
 
     const answer = await a.page.evaluate(
@@ -176,7 +177,6 @@ describe.skipIf(!process.env.TEST_DATABASE_URL)("two service instances on one da
     expect(answer.data ?? null).toBeNull();
     expect(JSON.stringify(answer.errors)).toContain("not found");
     await a.context.close();
-    await robin.context.close();
   });
 
   it("keeps every acknowledged message of a stream to an instance killed in its midst", async () => {

@@ -97,7 +97,7 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
   );
   const files = new StaticFiles(options.clientDist);
   const outboxOn = options.testMode || entry.devOutbox;
-  const standIns = options.testMode || entry.devSignIn ? standInProviders() : new Map();
+  const standIns = options.testMode || entry.devSignIn ? standInProviders(db) : new Map();
   // The client is served from this service, or from the origins the settings name.
   const isClientOrigin = (origin: string, req: IncomingMessage) =>
     origin === clientOrigin() ||

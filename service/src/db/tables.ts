@@ -378,6 +378,13 @@ export interface AiRateBucketsTable {
   admitted: number;
 }
 
+export interface OauthStandInCodesTable {
+  code_hash: string;
+  provider: string;
+  identity: string;
+  expires_at: string;
+}
+
 export interface Tables {
   ai_rate_buckets: AiRateBucketsTable;
   account_tokens: AccountTokensTable;
@@ -394,6 +401,7 @@ export interface Tables {
   message_entities: MessageEntitiesTable;
   messages: MessagesTable;
   oauth_requests: OauthRequestsTable;
+  oauth_stand_in_codes: OauthStandInCodesTable;
   privat_members: PrivatMembersTable;
   privats: PrivatsTable;
   project_members: ProjectMembersTable;

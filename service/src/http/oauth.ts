@@ -162,7 +162,7 @@ export class OAuthEndpoints {
       );
     }
     const code = url.searchParams.get("code");
-    const identity = code ? provider.exchange(code) : null;
+    const identity = code ? await provider.exchange(code) : null;
     if (!identity) {
       // Cancelled at the provider: back to the sign-in page with the query it left.
       const back = new URL("/signin", handOff.redirectUri);
@@ -197,7 +197,7 @@ export class OAuthEndpoints {
         .where("email", "=", form.get("email") ?? "")
         .where("is_auth", "=", 1)
         .executeTakeFirst();
-      if (account) callback.searchParams.set("code", provider.issueCode(account));
+      if (account) callback.searchParams.set("code", await provider.issueCode(account));
       else callback.searchParams.set("error", "access_denied");
       return redirect(res, `${callback.pathname}${callback.search}`);
     }

@@ -1,4 +1,5 @@
-import { newToken } from "../auth/tokens.js";
+import { newToken, tokenDigest } from "../auth/tokens.js";
+import type { Db } from "../db/database.js";
 
 export type ProviderId = "google" | "apple";
 
@@ -17,7 +18,7 @@ export interface SignInProvider {
   readonly id: ProviderId;
   readonly label: string;
   authorizeUrl(state: string, callbackPath: string): string;
-  exchange(code: string): Identity | null;
+  exchange(code: string): Promise<Identity | null>;
 }
 
 const CODE_LIFETIME_MS = 2 * 60 * 1000;
@@ -25,39 +26,58 @@ const CODE_LIFETIME_MS = 2 * 60 * 1000;
 /**
  * The local stand-in for Google and Apple: a page of the service itself where
  * one picks an account. Codes are single-use and short-lived, as a real
- * provider's are. Mounted only in test mode or with DEV_SIGN_IN=1.
+ * provider's are, and kept (as digests) in the database, so that any service
+ * instance can take a code another one issued. Mounted only in test mode or
+ * with DEV_SIGN_IN=1.
  */
 export class StandInProvider implements SignInProvider {
-  private readonly codes = new Map<string, { identity: Identity; expiresAt: number }>();
-
   constructor(
     readonly id: ProviderId,
     readonly label: string,
+    private readonly db: Db,
   ) {}
 
   authorizeUrl(state: string): string {
     return `${STAND_IN_PREFIX}${this.id}?${new URLSearchParams({ state })}`;
   }
 
-  issueCode(identity: Identity, now = Date.now()): string {
-    for (const [code, entry] of this.codes) if (entry.expiresAt <= now) this.codes.delete(code);
+  async issueCode(identity: Identity, now = Date.now()): Promise<string> {
     const code = newToken();
-    this.codes.set(code, { identity, expiresAt: now + CODE_LIFETIME_MS });
+    await this.db
+      .deleteFrom("oauth_stand_in_codes")
+      .where("expires_at", "<=", new Date(now).toISOString())
+      .execute();
+    await this.db
+      .insertInto("oauth_stand_in_codes")
+      .values({
+        code_hash: tokenDigest(code),
+        provider: this.id,
+        identity: JSON.stringify(identity),
+        expires_at: new Date(now + CODE_LIFETIME_MS).toISOString(),
+      })
+      .execute();
     return code;
   }
 
-  exchange(code: string, now = Date.now()): Identity | null {
-    const entry = this.codes.get(code);
-    this.codes.delete(code);
-    return entry && entry.expiresAt > now ? entry.identity : null;
+  async exchange(code: string, now = Date.now()): Promise<Identity | null> {
+    // Taken and removed in one statement: a code works once, on whichever instance.
+    const entry = await this.db
+      .deleteFrom("oauth_stand_in_codes")
+      .where("code_hash", "=", tokenDigest(code))
+      .where("provider", "=", this.id)
+      .returning(["identity", "expires_at"])
+      .executeTakeFirst();
+    return entry && entry.expires_at > new Date(now).toISOString()
+      ? (JSON.parse(entry.identity) as Identity)
+      : null;
   }
 }
 
 export const STAND_IN_PREFIX = "/dev/sign-in/";
 
-export function standInProviders(): Map<ProviderId, StandInProvider> {
+export function standInProviders(db: Db): Map<ProviderId, StandInProvider> {
   return new Map([
-    ["google", new StandInProvider("google", "Google")],
-    ["apple", new StandInProvider("apple", "Apple")],
+    ["google", new StandInProvider("google", "Google", db)],
+    ["apple", new StandInProvider("apple", "Apple", db)],
   ]);
 }
