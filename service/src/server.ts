@@ -63,8 +63,8 @@ export async function startServer(options: ServiceConfig): Promise<RunningServer
     }
     // Instances sharing a PostgreSQL database hear each other's events.
     if (database.url) {
-      relay = await PostgresRelay.start(database.url, db, ({ topic, key, payload }) =>
-        events.deliver(topic, key, payload),
+      relay = await PostgresRelay.start(database.url, db, ({ topic, keys, payload }) =>
+        events.deliver(topic, keys, payload),
       );
       events.useRelay(relay);
     }

@@ -40,11 +40,13 @@ describe("subscribers", () => {
     const relay: EventRelay = { send: (event) => sent.push(event), close: async () => {} };
     events.useRelay(relay);
     const feed = events.subscribe("note", "k");
-    events.publish("note", "k", { n: 1 });
-    expect(sent).toEqual([{ topic: "note", key: "k", payload: { n: 1 } }]);
+    const other = events.subscribe("note", "other");
+    events.publish("note", ["k", "other"], { n: 1 });
+    expect(sent).toEqual([{ topic: "note", keys: ["k", "other"], payload: { n: 1 } }]);
     // Nothing arrives until the relay hands the event back.
-    events.deliver(sent[0].topic, sent[0].key, sent[0].payload);
+    events.deliver(sent[0].topic, sent[0].keys, sent[0].payload);
     expect(await take(feed, 1)).toEqual([{ n: 1 }]);
+    expect(await take(other, 1)).toEqual([{ n: 1 }]);
   });
 });
 
@@ -53,7 +55,7 @@ describe.skipIf(!onPostgres)("the PostgreSQL relay", () => {
     const opened: OpenedDatabase = await openDatabase(target);
     const events = new PubSub<Events>();
     const relay = await PostgresRelay.start(opened.url!, opened.db, (event) =>
-      events.deliver(event.topic, event.key, event.payload),
+      events.deliver(event.topic, event.keys, event.payload),
     );
     events.useRelay(relay);
     cleanUps.push(async () => {

@@ -1,7 +1,8 @@
 /** One published event as it travels between service instances. */
 export interface RelayedEvent {
   topic: string;
-  key: string;
+  /** Every audience key the event is for. */
+  keys: readonly string[];
   payload: unknown;
 }
 
@@ -32,21 +33,31 @@ export class PubSub<Events extends Record<string, unknown>> {
     this.relay = relay;
   }
 
-  publish<K extends keyof Events & string>(topic: K, key: string, payload: Events[K]): void {
-    if (this.relay) this.relay.send({ topic, key, payload });
-    else this.deliver(topic, key, payload);
+  /**
+   * Sends one event to the subscribers of each key (one user, one team...):
+   * with a relay, one message however many keys there are.
+   */
+  publish<K extends keyof Events & string>(
+    topic: K,
+    keys: string | readonly string[],
+    payload: Events[K],
+  ): void {
+    const audience = typeof keys === "string" ? [keys] : keys;
+    if (audience.length === 0) return;
+    if (this.relay) this.relay.send({ topic, keys: audience, payload });
+    else this.deliver(topic, audience, payload);
   }
 
-  /** Hands an event to this process's subscribers. */
-  deliver(topic: string, key: string, payload: unknown): void {
-    const set = this.listeners.get(`${topic}:${key}`);
-    if (!set) return;
-    for (const listener of [...set]) {
-      // One failing subscriber must not fail the write that published.
-      try {
-        (listener as (payload: unknown) => void)(payload);
-      } catch (error) {
-        console.error(`Dropped a ${topic} event for one subscriber:`, error);
+  /** Hands an event to this process's subscribers of each key. */
+  deliver(topic: string, keys: readonly string[], payload: unknown): void {
+    for (const key of keys) {
+      for (const listener of [...(this.listeners.get(`${topic}:${key}`) ?? [])]) {
+        // One failing subscriber must not fail the write that published.
+        try {
+          (listener as (payload: unknown) => void)(payload);
+        } catch (error) {
+          console.error(`Dropped a ${topic} event for one subscriber:`, error);
+        }
       }
     }
   }

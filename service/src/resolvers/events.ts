@@ -53,9 +53,7 @@ async function roomOf(
 
 /** To everyone the event concerns: its author and participants. */
 async function publishEvent(db: Db, events: ServicePubSub, eventId: string) {
-  for (const userId of await eventAudience(db, eventId)) {
-    events.publish("event", userId, { eventId });
-  }
+  events.publish("event", await eventAudience(db, eventId), { eventId });
 }
 
 async function setEvent(

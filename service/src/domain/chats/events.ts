@@ -12,5 +12,9 @@ export async function publishPrivatChange(
     .select("user_id")
     .where("privat_id", "=", privatId)
     .execute();
-  for (const { user_id: userId } of members) events.publish("privat", userId, { privatId });
+  events.publish(
+    "privat",
+    members.map((member) => member.user_id),
+    { privatId },
+  );
 }

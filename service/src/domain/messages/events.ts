@@ -11,9 +11,7 @@ export async function publishMessage(
   chat: ChatScope,
 ): Promise<void> {
   const scope = { kind: chat.kind, id: chat.id };
-  for (const userId of await chatAudience(db, scope)) {
-    events.publish("message", userId, { messageId, chat: scope });
-  }
+  events.publish("message", await chatAudience(db, scope), { messageId, chat: scope });
   if (chat.kind === "privat") await publishPrivatChange(db, events, chat.id);
 }
 
@@ -24,7 +22,5 @@ export async function publishReaction(
   chat: ChatScope,
 ): Promise<void> {
   const scope = { kind: chat.kind, id: chat.id };
-  for (const userId of await chatAudience(db, scope)) {
-    events.publish("reaction", userId, { reactionId, chat: scope });
-  }
+  events.publish("reaction", await chatAudience(db, scope), { reactionId, chat: scope });
 }

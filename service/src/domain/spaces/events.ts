@@ -24,6 +24,5 @@ export async function publishSpaceChange(
     .execute();
   const members = rows.map((row) => row.user_id);
   const payload = { projectId: change.projectId, teamId, removed, gone: change.gone };
-  for (const userId of new Set([...members, ...removed]))
-    events.publish("project", userId, payload);
+  events.publish("project", [...new Set([...members, ...removed])], payload);
 }

@@ -13,8 +13,7 @@ export async function publishTeamChange(
   removed: readonly string[] = [],
 ): Promise<void> {
   const recipients = new Set([...(await teamPeople(db, teamId)), ...removed]);
-  for (const userId of recipients)
-    events.publish("team", userId, { teamId, removed: [...removed] });
+  events.publish("team", [...recipients], { teamId, removed: [...removed] });
 }
 
 /** Active members whose current team this is. */

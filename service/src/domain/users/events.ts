@@ -13,5 +13,9 @@ export async function publishUserChange(
     .where("user_id", "=", userId)
     .where("status", "=", "active")
     .execute();
-  for (const { team_id: teamId } of teams) events.publish("user", teamId, { userId });
+  events.publish(
+    "user",
+    teams.map((team) => team.team_id),
+    { userId },
+  );
 }
