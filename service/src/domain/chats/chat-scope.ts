@@ -1,7 +1,6 @@
 import { sql, type RawBuilder } from "kysely";
 import type { Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
-import { currentTeamOf } from "../users/current-team.js";
 
 /** The record a chat belongs to, named by the argument that scopes its messages. */
 export type ChatKind = "privat" | "project" | "task" | "meetingroom";
@@ -50,8 +49,12 @@ export function scopeOf(args: ScopeArgs): ChatScope {
 // Each query answers the chat's team when the user may use the chat: a member
 // of the private chat, of the space or of the task's space, or an active member
 // of the room's team. Private chats also need an active membership of their team.
+// `user` is an id, or a column of an enclosing query.
 const VISIBLE: Readonly<
-  Record<ChatKind, (user: string, id: string) => RawBuilder<{ team_id: string }>>
+  Record<
+    ChatKind,
+    (user: string | RawBuilder<unknown>, id: string) => RawBuilder<{ team_id: string }>
+  >
 > = {
   privat: (user, id) => sql`SELECT c.team_id FROM privats c
       JOIN privat_members pm ON pm.privat_id = c.id AND pm.user_id = ${user}
@@ -84,10 +87,41 @@ export async function chatOfUser(
   return row?.team_id === teamId ? { ...scope, teamId } : null;
 }
 
-/** Whether the user, in the team they are working in now, may see the chat. */
-export async function canSeeChat(db: Db, scope: ChatScope, userId: string): Promise<boolean> {
-  const teamId = await currentTeamOf(db, userId);
-  return teamId !== null && (await chatOfUser(db, scope, userId, teamId)) !== null;
+const LISTENERS_PER_QUERY = 500;
+
+/** A subscriber: the user and the session their socket signed in with. */
+export interface Listener {
+  userId: string;
+  sessionId: string;
+}
+
+/**
+ * Those of the listeners who may hear of a change in the chat now, in one
+ * query for all: their session is alive (as `sessionAlive` counts it), they
+ * are still an active member of their current team, and the chat is theirs in
+ * that team (as `chatOfUser` decides).
+ */
+export async function listenersSeeingChat<L extends Listener>(
+  db: Db,
+  scope: ChatScope,
+  listeners: readonly L[],
+  now = new Date(),
+): Promise<L[]> {
+  const sessionIds = [...new Set(listeners.map((listener) => listener.sessionId))];
+  const seeing = new Set<string>();
+  // Bounded lists of parameters, however large the audience.
+  for (let from = 0; from < sessionIds.length; from += LISTENERS_PER_QUERY) {
+    const some = sessionIds.slice(from, from + LISTENERS_PER_QUERY);
+    const { rows } = await sql<{ sessionId: string; userId: string }>`
+      SELECT s.id AS "sessionId", s.user_id AS "userId" FROM sessions s
+      JOIN users cu ON cu.id = s.user_id
+      JOIN team_members ctm ON ctm.team_id = cu.current_team_id AND ctm.user_id = cu.id
+        AND ctm.status = 'active'
+      WHERE s.id IN (${sql.join(some)}) AND s.refresh_expires_at > ${now.toISOString()}
+        AND ctm.team_id IN (${VISIBLE[scope.kind](sql.ref("cu.id"), scope.id)})`.execute(db);
+    for (const row of rows) seeing.add(`${row.sessionId} ${row.userId}`);
+  }
+  return listeners.filter((listener) => seeing.has(`${listener.sessionId} ${listener.userId}`));
 }
 
 const AUDIENCE: Readonly<Record<ChatKind, (id: string) => RawBuilder<{ user_id: string }>>> = {

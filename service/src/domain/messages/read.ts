@@ -1,8 +1,9 @@
-import { sql } from "kysely";
+import { sql, type RawBuilder } from "kysely";
 import type { Db } from "../../db/database.js";
+import { dialectOf, type DialectName } from "../../db/dialect.js";
 import type { UserRecord } from "../records.js";
 import { CHAT_COLUMNS, type ChatScope } from "../chats/chat-scope.js";
-import type { EntityRecord, MessageRecord, ReactionRecord } from "./records.js";
+import type { EntityRecord, MessageRecord, ReactionRecord, Reply } from "./records.js";
 
 /** Messages a chat page holds. */
 export const MESSAGES_PER_PAGE = 20;
@@ -36,9 +37,96 @@ interface MessageRow {
   fileSize: number | null;
   fileType: string | null;
   parentId: string | null;
+  parentBody: string | null;
+  parentDeleted: number | null;
+  parentAuthorId: string | null;
+  parentFirstname: string | null;
+  parentLastname: string | null;
+  parentProfileImg: string | null;
+  /** JSON lists, when asked for. */
+  entities?: unknown;
+  reactions?: unknown;
+  replies?: unknown;
 }
 
-const MESSAGE_SELECT = sql`SELECT m.id, m.body, m.type, m.created_at AS "createdAt", m.deleted,
+/** The lists of a message that a caller asks for; each is a subquery of the one read. */
+export interface MessageParts {
+  entities: boolean;
+  reactions: boolean;
+  replies: boolean;
+}
+
+export const ALL_PARTS: Readonly<MessageParts> = { entities: true, reactions: true, replies: true };
+export const NO_PARTS: Readonly<MessageParts> = {
+  entities: false,
+  reactions: false,
+  replies: false,
+};
+
+type Fields = Record<string, RawBuilder<unknown>>;
+
+// JSON lists built in the query, so that a message or a page is one read.
+const JSON_LISTS: Readonly<
+  Record<
+    DialectName,
+    (item: Fields, from: RawBuilder<unknown>, order: RawBuilder<unknown>) => RawBuilder<unknown>
+  >
+> = {
+  sqlite: (item, from, order) =>
+    sql`(SELECT json_group_array(json_object(${pairs(item)}) ORDER BY ${order}) ${from})`,
+  postgres: (item, from, order) =>
+    sql`(SELECT coalesce(json_agg(json_build_object(${pairs(item)}) ORDER BY ${order}), '[]'::json) ${from})`,
+};
+
+function pairs(item: Fields): RawBuilder<unknown> {
+  return sql.join(Object.entries(item).map(([key, value]) => sql`${sql.lit(key)}, ${value}`));
+}
+
+const ENTITY_ITEM: Fields = {
+  id: sql`e.id`,
+  type: sql`e.type`,
+  idMention: sql`e.id_mention`,
+  label: sql`e.label`,
+  start: sql`e.start_offset`,
+  end: sql`e.end_offset`,
+};
+
+const REACTION_ITEM: Fields = {
+  id: sql`r.id`,
+  emoji: sql`r.emoji`,
+  createdAt: sql`r.created_at`,
+  messageId: sql`r.message_id`,
+  userId: sql`u.id`,
+  firstname: sql`u.firstname`,
+  lastname: sql`u.lastname`,
+  profileImg: sql`u.profile_img`,
+};
+
+const REPLY_ITEM: Fields = { id: sql`rm.id`, createdAt: sql`rm.created_at` };
+
+function messageSelect(db: Db, parts: MessageParts): RawBuilder<MessageRow> {
+  const list = JSON_LISTS[dialectOf(db)];
+  const lists = [
+    parts.entities &&
+      sql`${list(
+        ENTITY_ITEM,
+        sql`FROM message_entities e WHERE e.message_id = m.id`,
+        sql`e.position`,
+      )} AS entities`,
+    parts.reactions &&
+      sql`${list(
+        REACTION_ITEM,
+        sql`FROM reactions r JOIN users u ON u.id = r.user_id WHERE r.message_id = m.id`,
+        sql`r.created_at, r.id`,
+      )} AS reactions`,
+    parts.replies &&
+      sql`${list(
+        REPLY_ITEM,
+        sql`FROM messages rm WHERE rm.parent_id = m.id AND rm.deleted = 0`,
+        sql`rm.created_at, rm.id`,
+      )} AS replies`,
+  ].filter((column) => column !== false);
+  return sql<MessageRow>`SELECT m.id, m.body, m.type, m.created_at AS "createdAt", m.deleted,
     m.author_id AS "authorId", a.firstname AS "authorFirstname", a.lastname AS "authorLastname",
     a.profile_img AS "authorProfileImg",
     m.privat_id AS "privatId",
@@ -49,12 +137,18 @@ const MESSAGE_SELECT = sql`SELECT m.id, m.body, m.type, m.created_at AS "created
     m.file_id AS "fileId", f.name AS "fileName", f.base64 AS "fileBase64",
     f.duration AS "fileDuration", f.created_at AS "fileCreatedAt", f.location AS "fileLocation",
     f.size AS "fileSize", f.type AS "fileType",
-    m.parent_id AS "parentId"
+    pm.id AS "parentId", pm.body AS "parentBody", pm.deleted AS "parentDeleted",
+    pm.author_id AS "parentAuthorId", pa.firstname AS "parentFirstname",
+    pa.lastname AS "parentLastname", pa.profile_img AS "parentProfileImg"
+    ${lists.length > 0 ? sql`, ${sql.join(lists)}` : sql``}
   FROM messages m
   LEFT JOIN users a ON a.id = m.author_id
   LEFT JOIN projects p ON p.id = m.project_id
   LEFT JOIN tasks t ON t.id = m.task_id
-  LEFT JOIN files f ON f.id = m.file_id`;
+  LEFT JOIN files f ON f.id = m.file_id
+  LEFT JOIN messages pm ON pm.id = m.parent_id
+  LEFT JOIN users pa ON pa.id = pm.author_id`;
+}
 
 const personOf = (
   id: string | null,
@@ -65,22 +159,6 @@ const personOf = (
   id === null
     ? null
     : { id, firstname: firstname ?? "", lastname: lastname ?? "", profileImg: profileImg };
-
-function entitiesOf(db: Db, messageId: string): Promise<EntityRecord[]> {
-  return db
-    .selectFrom("message_entities")
-    .select([
-      "id",
-      "type",
-      "id_mention as idMention",
-      "label",
-      "start_offset as start",
-      "end_offset as end",
-    ])
-    .where("message_id", "=", messageId)
-    .orderBy("position")
-    .execute();
-}
 
 interface ReactionRow {
   id: string;
@@ -93,11 +171,6 @@ interface ReactionRow {
   profileImg: string | null;
 }
 
-const REACTION_SELECT = sql`SELECT r.id, r.emoji, r.created_at AS "createdAt",
-    r.message_id AS "messageId", u.id AS "userId", u.firstname, u.lastname,
-    u.profile_img AS "profileImg"
-  FROM reactions r JOIN users u ON u.id = r.user_id`;
-
 function toReaction(row: ReactionRow): ReactionRecord {
   return {
     id: row.id,
@@ -109,60 +182,21 @@ function toReaction(row: ReactionRow): ReactionRecord {
 }
 
 export async function reactionById(db: Db, reactionId: string): Promise<ReactionRecord | null> {
-  const [row] = (await sql<ReactionRow>`${REACTION_SELECT} WHERE r.id = ${reactionId}`.execute(db))
-    .rows;
+  const [row] = (
+    await sql<ReactionRow>`SELECT r.id, r.emoji, r.created_at AS "createdAt",
+      r.message_id AS "messageId", u.id AS "userId", u.firstname, u.lastname,
+      u.profile_img AS "profileImg"
+    FROM reactions r JOIN users u ON u.id = r.user_id WHERE r.id = ${reactionId}`.execute(db)
+  ).rows;
   return row ? toReaction(row) : null;
 }
 
-async function reactionsOf(db: Db, messageId: string): Promise<ReactionRecord[]> {
-  const { rows } = await sql<ReactionRow>`${REACTION_SELECT}
-    WHERE r.message_id = ${messageId} ORDER BY r.created_at, r.id`.execute(db);
-  return rows.map(toReaction);
+/** A JSON list as the driver hands it over: parsed already (PostgreSQL) or as text (SQLite). */
+function listOf<T>(value: unknown): T[] {
+  return (typeof value === "string" ? JSON.parse(value) : value) as T[];
 }
 
-async function parentOf(db: Db, parentId: string | null): Promise<MessageRecord["parent"]> {
-  if (parentId === null) return null;
-  const row = await db
-    .selectFrom("messages as m")
-    .leftJoin("users as a", "a.id", "m.author_id")
-    .select([
-      "m.id",
-      "m.body",
-      "m.deleted",
-      "m.author_id as authorId",
-      "a.firstname",
-      "a.lastname",
-      "a.profile_img as profileImg",
-    ])
-    .where("m.id", "=", parentId)
-    .executeTakeFirst();
-  if (!row) return null;
-  return {
-    id: row.id,
-    body: row.body,
-    deleted: row.deleted === 1,
-    author: personOf(row.authorId, row.firstname, row.lastname, row.profileImg),
-  };
-}
-
-function repliesOf(db: Db, messageId: string): Promise<{ id: string; createdAt: string }[]> {
-  return db
-    .selectFrom("messages")
-    .select(["id", "created_at as createdAt"])
-    .where("parent_id", "=", messageId)
-    .where("deleted", "=", 0)
-    .orderBy("created_at")
-    .orderBy("id")
-    .execute();
-}
-
-async function toMessage(db: Db, row: MessageRow): Promise<MessageRecord> {
-  const [entities, reactions, parent, replies] = await Promise.all([
-    entitiesOf(db, row.id),
-    reactionsOf(db, row.id),
-    parentOf(db, row.parentId),
-    repliesOf(db, row.id),
-  ]);
+function toMessage(row: MessageRow): MessageRecord {
   return {
     id: row.id,
     body: row.body,
@@ -198,19 +232,36 @@ async function toMessage(db: Db, row: MessageRow): Promise<MessageRecord> {
             size: row.fileSize ?? 0,
             type: row.fileType,
           },
-    entities,
-    reactions,
-    parent,
-    replies,
+    entities: row.entities === undefined ? undefined : listOf<EntityRecord>(row.entities),
+    reactions:
+      row.reactions === undefined ? undefined : listOf<ReactionRow>(row.reactions).map(toReaction),
+    parent:
+      row.parentId === null
+        ? null
+        : {
+            id: row.parentId,
+            body: row.parentBody ?? "",
+            deleted: row.parentDeleted === 1,
+            author: personOf(
+              row.parentAuthorId,
+              row.parentFirstname,
+              row.parentLastname,
+              row.parentProfileImg,
+            ),
+          },
+    replies: row.replies === undefined ? undefined : listOf<Reply>(row.replies),
   };
 }
 
-/** A message as its chat's members see it; deleted ones are gone. */
-export async function messageById(db: Db, messageId: string): Promise<MessageRecord | null> {
-  const [row] = (
-    await sql<MessageRow>`${MESSAGE_SELECT} WHERE m.id = ${messageId} AND m.deleted = 0`.execute(db)
-  ).rows;
-  return row ? toMessage(db, row) : null;
+/** A message as its chat's members see it, with the lists asked for; deleted ones are gone. */
+export async function messageById(
+  db: Db,
+  messageId: string,
+  parts: MessageParts,
+): Promise<MessageRecord | null> {
+  const { rows } = await sql<MessageRow>`${messageSelect(db, parts)}
+    WHERE m.id = ${messageId} AND m.deleted = 0`.execute(db);
+  return rows[0] ? toMessage(rows[0]) : null;
 }
 
 /** One page of a chat, newest first; `offset` counts the newest messages to skip. */
@@ -218,11 +269,17 @@ export async function messagesOfChat(
   db: Db,
   scope: ChatScope,
   offset: number,
+  parts: MessageParts,
 ): Promise<MessageRecord[]> {
-  const { rows } = await sql<MessageRow>`${MESSAGE_SELECT}
+  const { rows } = await sql<MessageRow>`${messageSelect(db, parts)}
     WHERE ${sql.ref(`m.${CHAT_COLUMNS[scope.kind]}`)} = ${scope.id} AND m.deleted = 0
     ORDER BY m.created_at DESC, m.id DESC LIMIT ${MESSAGES_PER_PAGE} OFFSET ${offset}`.execute(db);
-  return Promise.all(rows.map((row) => toMessage(db, row)));
+  return rows.map(toMessage);
+}
+
+/** How a deleted message answers: its text, file, mentions and reactions are gone. */
+export function asDeleted(message: MessageRecord): MessageRecord {
+  return { ...message, body: "", file: null, entities: [], reactions: [], deleted: true };
 }
 
 export interface MessagePlace {

@@ -37,6 +37,11 @@ export interface ReactionRecord {
   message: { id: string };
 }
 
+export interface Reply {
+  id: string;
+  createdAt: string;
+}
+
 export interface MessageRecord {
   id: string;
   body: string;
@@ -49,8 +54,9 @@ export interface MessageRecord {
   task: ChatOwnerFace | null;
   meetingroom: ChatOwnerFace | null;
   file: MessageFileRecord | null;
-  entities: EntityRecord[];
-  reactions: ReactionRecord[];
+  // Read only when asked for (see MessageParts).
+  entities?: EntityRecord[];
+  reactions?: ReactionRecord[];
   parent: { id: string; body: string; deleted: boolean; author: UserRecord | null } | null;
-  replies: { id: string; createdAt: string }[];
+  replies?: Reply[];
 }

@@ -1,6 +1,7 @@
 import { randomUUID } from "node:crypto";
-import { sql } from "kysely";
+import { sql, type RawBuilder } from "kysely";
 import { inTransaction, type Db } from "../../db/database.js";
+import { dialectOf, type DialectName } from "../../db/dialect.js";
 import { ServiceError, notFound } from "../../errors.js";
 import { idForCreate, insertNew } from "../ids.js";
 import { CHAT_COLUMNS, type ChatKind, type ChatRef } from "../chats/chat-scope.js";
@@ -88,65 +89,121 @@ const CHAT_OWNERS: Readonly<Record<ChatKind, "privats" | "projects" | "tasks" | 
 };
 
 /**
- * Now, or just after the chat's newest message: two messages sent within one
- * millisecond must still list in the order they were written. Runs in the
- * transaction that inserts; the no-op write locks the chat's record until then,
- * so that concurrent senders to one chat take turns instead of reading the same
+ * Locks the chat's record until the transaction ends (a no-op write), so that
+ * concurrent senders to one chat take turns instead of reading the same
  * newest time.
  */
-async function nextTime(db: Db, chat: ChatRef): Promise<string> {
+async function lockChat(db: Db, chat: ChatRef): Promise<void> {
   await sql`UPDATE ${sql.table(CHAT_OWNERS[chat.kind])} SET updated_at = updated_at
     WHERE id = ${chat.id}`.execute(db);
-  const { newest } = await db
-    .selectFrom("messages")
-    .select((eb) => eb.fn.max("created_at").as("newest"))
-    .where(CHAT_COLUMNS[chat.kind], "=", chat.id)
-    .executeTakeFirstOrThrow();
-  const now = Date.now();
-  const after = newest === null ? now : Date.parse(newest) + 1;
-  return new Date(Math.max(now, after)).toISOString();
+}
+
+// The newest time plus one millisecond, in the ISO form every time is stored in.
+const JUST_AFTER: Readonly<Record<DialectName, (time: RawBuilder<unknown>) => RawBuilder<string>>> =
+  {
+    sqlite: (time) => sql`strftime('%Y-%m-%dT%H:%M:%fZ', ${time}, '+0.001 seconds')`,
+    postgres: (time) => sql`to_char((${time})::timestamptz AT TIME ZONE 'UTC'
+      + interval '1 millisecond', 'YYYY-MM-DD"T"HH24:MI:SS.MS"Z"')`,
+  };
+
+/**
+ * Writes the message at now, or just after the chat's newest message: two
+ * messages sent within one millisecond must still list in the order they were
+ * written. The time is found by the insert itself, after `lockChat`: one
+ * round trip less while the chat is locked.
+ */
+async function insertMessage(
+  db: Db,
+  values: {
+    id: string;
+    authorId: string;
+    body: string;
+    type: string;
+    chat: ChatRef;
+    fileId: string | null;
+    parentId: string | null;
+  },
+): Promise<void> {
+  const now = new Date().toISOString();
+  const column = sql.ref(CHAT_COLUMNS[values.chat.kind]);
+  const justAfter = JUST_AFTER[dialectOf(db)](sql.ref("n.newest"));
+  await sql`INSERT INTO messages
+      (id, author_id, body, type, ${column}, file_id, parent_id, created_at, updated_at)
+    SELECT ${values.id}, ${values.authorId}, ${values.body}, ${values.type}, ${values.chat.id},
+      ${values.fileId}, ${values.parentId}, t.at, t.at
+    FROM (SELECT CASE WHEN n.newest >= ${now} THEN ${justAfter} ELSE ${now} END AS at
+      FROM (SELECT max(created_at) AS newest FROM messages WHERE ${column} = ${values.chat.id}) n
+    ) t`.execute(db);
+}
+
+interface Line {
+  sending: number;
+  waiting: (() => void)[];
+}
+
+// Per database and chat, the sends of this instance under way and waiting.
+const lines = new WeakMap<Db, Map<string, Line>>();
+
+// One send writing and the next one waiting for the chat's lock keep the
+// chat busy; any more would only hold pooled connections that readers need.
+const SENDS_PER_CHAT = 2;
+
+/** Runs `work` once fewer than SENDS_PER_CHAT earlier sends to the chat are under way here. */
+async function inLine<T>(db: Db, chat: ChatRef, work: () => Promise<T>): Promise<T> {
+  let ofDb = lines.get(db);
+  if (!ofDb) lines.set(db, (ofDb = new Map()));
+  const key = `${chat.kind} ${chat.id}`;
+  let line = ofDb.get(key);
+  if (!line) ofDb.set(key, (line = { sending: 0, waiting: [] }));
+  if (line.sending < SENDS_PER_CHAT) line.sending += 1;
+  else await new Promise<void>((resolve) => line.waiting.push(resolve));
+  try {
+    return await work();
+  } finally {
+    // The place passes straight to the next in line.
+    const next = line.waiting.shift();
+    if (next) next();
+    else if (--line.sending === 0) ofDb.delete(key);
+  }
 }
 
 /** Writes a message and its mentions; returns its id. */
 export async function createMessage(db: Db, input: NewMessage): Promise<string> {
   const id = idForCreate(input.id);
   const { type, body } = await checkNewMessage(db, input);
-  await inTransaction(db, async (db) => {
-    const now = await nextTime(db, input.chat);
-    await insertNew(() =>
-      db
-        .insertInto("messages")
-        .values({
+  await inLine(db, input.chat, () =>
+    inTransaction(db, async (db) => {
+      await lockChat(db, input.chat);
+      await insertNew(() =>
+        insertMessage(db, {
           id,
-          author_id: input.authorId,
+          authorId: input.authorId,
           body,
           type,
-          [CHAT_COLUMNS[input.chat.kind]]: input.chat.id,
-          file_id: input.fileId ?? null,
-          parent_id: input.parentId ?? null,
-          created_at: now,
-          updated_at: now,
-        })
-        .execute(),
-    );
-    const entities = (input.entities ?? []).flatMap((entity, position) =>
-      entity
-        ? [
-            {
-              id: randomUUID(),
-              message_id: id,
-              type: entity.type ?? null,
-              id_mention: entity.idMention ?? null,
-              label: entity.label ?? null,
-              start_offset: entity.start ?? null,
-              end_offset: entity.end ?? null,
-              position,
-            },
-          ]
-        : [],
-    );
-    if (entities.length > 0) await db.insertInto("message_entities").values(entities).execute();
-  });
+          chat: input.chat,
+          fileId: input.fileId ?? null,
+          parentId: input.parentId ?? null,
+        }),
+      );
+      const entities = (input.entities ?? []).flatMap((entity, position) =>
+        entity
+          ? [
+              {
+                id: randomUUID(),
+                message_id: id,
+                type: entity.type ?? null,
+                id_mention: entity.idMention ?? null,
+                label: entity.label ?? null,
+                start_offset: entity.start ?? null,
+                end_offset: entity.end ?? null,
+                position,
+              },
+            ]
+          : [],
+      );
+      if (entities.length > 0) await db.insertInto("message_entities").values(entities).execute();
+    }),
+  );
   return id;
 }
 
