@@ -6,6 +6,7 @@ import { signedInClient, startCluster, type RunningCluster } from "../fixtures/c
 import { DEMO_PASSWORD } from "../fixtures/service";
 import {
   countDocumentLoads,
+  firstSubscriptionAnswer,
   graphqlInPage,
   signInThroughApi,
   waitForListeners,
@@ -132,47 +133,12 @@ describe.skipIf(!process.env.TEST_DATABASE_URL)("two service instances on one da
     const robin = await signedInClient(two.url, ROBIN);
     await a.page.goto(`${two.url}robots.txt`);
 
-    const answer = await a.page.evaluate(
-      ({ url, team, token }) =>
-        new Promise<{ errors?: unknown; data?: unknown; closed?: number }>((resolve, reject) => {
-          const socket = new WebSocket(url, "graphql-transport-ws");
-          socket.onopen = () =>
-            socket.send(
-              JSON.stringify({
-                type: "connection_init",
-                payload: { authorization: `Bearer ${token}` },
-              }),
-            );
-          socket.onmessage = (event) => {
-            const message = JSON.parse(event.data as string);
-            if (message.type === "connection_ack") {
-              socket.send(
-                JSON.stringify({
-                  id: "1",
-                  type: "subscribe",
-                  payload: {
-                    query: "subscription ($team: ID!) { subTask(team: $team) { id } }",
-                    variables: { team },
-                  },
-                }),
-              );
-            } else if (message.type === "error") {
-              resolve({ errors: message.payload });
-              socket.close();
-            } else if (message.type === "next") {
-              resolve(message.payload);
-              socket.close();
-            }
-          };
-          socket.onclose = (event) => resolve({ closed: event.code });
-          socket.onerror = () => reject(new Error("socket failed"));
-        }),
-      {
-        url: two.url.replace(/^http/, "ws"),
-        team: robin.team,
-        token: await wsToken(a.context, one.url),
-      },
-    );
+    const answer = await firstSubscriptionAnswer(a.page, {
+      url: two.url,
+      token: await wsToken(a.context, one.url),
+      query: "subscription ($team: ID!) { subTask(team: $team) { id } }",
+      variables: { team: robin.team },
+    });
     expect(answer.closed).toBeUndefined();
     expect(answer.data ?? null).toBeNull();
     expect(JSON.stringify(answer.errors)).toContain("not found");

@@ -3,6 +3,7 @@ import type { BrowserContext, Page } from "playwright-core";
 import { useServiceAndBrowser } from "../fixtures/stack";
 import { DEMO_EMAIL } from "../fixtures/service";
 import {
+  firstSubscriptionAnswer,
   graphqlInPage,
   signInThroughApi,
   waitForListeners,
@@ -146,46 +147,12 @@ describe("the live workspace", () => {
     const otherTeam = other.data?.getTeam.id;
     expect(otherTeam).toBeTruthy();
 
-    const answer = await page.evaluate(
-      ({ url, team, token }) =>
-        new Promise<{ errors?: unknown; data?: unknown }>((resolve, reject) => {
-          const socket = new WebSocket(url, "graphql-transport-ws");
-          socket.onopen = () =>
-            socket.send(
-              JSON.stringify({
-                type: "connection_init",
-                payload: { authorization: `Bearer ${token}` },
-              }),
-            );
-          socket.onmessage = (event) => {
-            const message = JSON.parse(event.data as string);
-            if (message.type === "connection_ack") {
-              socket.send(
-                JSON.stringify({
-                  id: "1",
-                  type: "subscribe",
-                  payload: {
-                    query: "subscription ($team: ID!) { subTask(team: $team) { id } }",
-                    variables: { team },
-                  },
-                }),
-              );
-            } else if (message.type === "error") {
-              resolve({ errors: message.payload });
-              socket.close();
-            } else if (message.type === "next") {
-              resolve(message.payload);
-              socket.close();
-            }
-          };
-          socket.onerror = () => reject(new Error("socket failed"));
-        }),
-      {
-        url: stack.service.url.replace(/^http/, "ws"),
-        team: otherTeam,
-        token: await wsToken(context),
-      },
-    );
+    const answer = await firstSubscriptionAnswer(page, {
+      url: stack.service.url,
+      token: await wsToken(context),
+      query: "subscription ($team: ID!) { subTask(team: $team) { id } }",
+      variables: { team: otherTeam },
+    });
     expect(answer.data ?? null).toBeNull();
     expect(JSON.stringify(answer.errors)).toContain("not found");
     await context.close();
