@@ -3,10 +3,10 @@ import { verifyPassword } from "../auth/passwords.js";
 import { endSession, isRefreshable, refreshSession } from "../auth/sessions.js";
 import { authResult, openSession, sessionCookieLines } from "../auth/sign-in.js";
 import type { ServiceContext } from "../context.js";
+import { accountByEmail } from "../domain/accounts/accounts.js";
 import { enterSpaceOnSignIn } from "../domain/invitations/invitations.js";
 import { forgetSessionPush, registerPushToken } from "../domain/session/push-tokens.js";
 import { settleCurrentTeam } from "../domain/users/current-team.js";
-import { findByEmail } from "../domain/users/users.js";
 import { Messages, ServiceError } from "../errors.js";
 import type { RootResolvers } from "./types.js";
 
@@ -24,7 +24,7 @@ async function login(
 ) {
   const { db } = context;
   const jar = cookieJar(context);
-  const candidate = await findByEmail(db, args.email);
+  const candidate = await accountByEmail(db, args.email);
   if (!candidate) throw new ServiceError(Messages.noSuchUser, "UNAUTHENTICATED");
   if (!candidate.passwordHash) {
     const provider = candidate.login ? SOCIAL_LOGINS[candidate.login] : undefined;

@@ -119,34 +119,6 @@ export async function ownUser(db: Db, userId: string): Promise<UserRecord | null
   return row ? toOwnUser(db, row) : null;
 }
 
-export interface LoginCandidate {
-  id: string;
-  email: string;
-  firstname: string;
-  lastname: string;
-  passwordHash: string | null;
-  login: string | null;
-  /** The address is confirmed. */
-  isAuth: boolean;
-}
-
-export async function findByEmail(db: Db, email: string): Promise<LoginCandidate | null> {
-  const row = await db
-    .selectFrom("users")
-    .select([
-      "id",
-      "email",
-      "firstname",
-      "lastname",
-      "password_hash as passwordHash",
-      "login",
-      "is_auth as isAuth",
-    ])
-    .where("email", "=", email.trim())
-    .executeTakeFirst();
-  return row ? { ...row, isAuth: row.isAuth === 1 } : null;
-}
-
 export async function cookieUserOf(
   db: Db,
   userId: string,
