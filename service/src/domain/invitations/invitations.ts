@@ -8,6 +8,37 @@ import { setCurrentTeam } from "../users/current-team.js";
 
 export const INVITATION_LIFETIME_MS = 7 * 24 * 60 * 60 * 1000;
 
+/** Stores a new invitation; only the digest of its secret is kept. */
+export async function recordInvitation(
+  db: Db,
+  invitation: {
+    id: string;
+    teamId: string;
+    projectId: string | null;
+    email: string;
+    userId: string;
+    token: string;
+    invitedBy: string | null;
+    now: Date;
+  },
+): Promise<void> {
+  const { now } = invitation;
+  await db
+    .insertInto("invitations")
+    .values({
+      id: invitation.id,
+      team_id: invitation.teamId,
+      project_id: invitation.projectId,
+      email: invitation.email,
+      user_id: invitation.userId,
+      token_hash: tokenDigest(invitation.token),
+      invited_by: invitation.invitedBy,
+      created_at: now.toISOString(),
+      expires_at: new Date(now.getTime() + INVITATION_LIFETIME_MS).toISOString(),
+    })
+    .execute();
+}
+
 export interface Invitation {
   id: string;
   teamId: string;

@@ -1,4 +1,4 @@
-import { newToken, tokenDigest } from "../../auth/tokens.js";
+import { newToken } from "../../auth/tokens.js";
 import { inTransaction, type Db } from "../../db/database.js";
 import { notFound } from "../../errors.js";
 import type { AccountLinks } from "../../mail/links.js";
@@ -8,7 +8,7 @@ import { accountByEmail, createPendingAccount, isPendingInvitee } from "../accou
 import { normalizeEmail } from "../accounts/email.js";
 import { newId } from "../ids.js";
 import { addSpaceMember } from "../spaces/membership.js";
-import { INVITATION_LIFETIME_MS } from "./invitations.js";
+import { recordInvitation } from "./invitations.js";
 
 export interface IssuedInvitation {
   invitationId: string;
@@ -66,20 +66,16 @@ export async function inviteToSpace(
       .execute();
     // A pending invitee is listed with the space's members until they complete the account.
     if (pending) await addSpaceMember(db, space.id, userId, now);
-    await db
-      .insertInto("invitations")
-      .values({
-        id: invitationId,
-        team_id: space.teamId,
-        project_id: space.id,
-        email,
-        user_id: userId,
-        token_hash: tokenDigest(token),
-        invited_by: request.invitedBy,
-        created_at: at,
-        expires_at: new Date(now.getTime() + INVITATION_LIFETIME_MS).toISOString(),
-      })
-      .execute();
+    await recordInvitation(db, {
+      id: invitationId,
+      teamId: space.teamId,
+      projectId: space.id,
+      email,
+      userId,
+      token,
+      invitedBy: request.invitedBy,
+      now,
+    });
     return { userId, pending };
   });
   const link = issued.pending

@@ -1,4 +1,4 @@
-import { newToken, tokenDigest } from "../../auth/tokens.js";
+import { newToken } from "../../auth/tokens.js";
 import { inTransaction, type Db } from "../../db/database.js";
 import { ServiceError } from "../../errors.js";
 import type { AccountLinks } from "../../mail/links.js";
@@ -13,7 +13,7 @@ import {
 import { isEmail, normalizeEmail } from "../accounts/email.js";
 import { newId } from "../ids.js";
 import { activateTeamMember } from "../teams/membership.js";
-import { INVITATION_LIFETIME_MS } from "./invitations.js";
+import { recordInvitation } from "./invitations.js";
 
 // The personal note rides in a plain-text mail; keep it to a note's size.
 const MAX_NOTE = 2000;
@@ -106,20 +106,16 @@ export async function inviteToTeam(
       })
       .onConflict((oc) => oc.columns(["team_id", "user_id"]).doNothing())
       .execute();
-    await db
-      .insertInto("invitations")
-      .values({
-        id: newId(),
-        team_id: request.teamId,
-        project_id: null,
-        email,
-        user_id: userId,
-        token_hash: tokenDigest(token),
-        invited_by: request.invitedBy,
-        created_at: at,
-        expires_at: new Date(now.getTime() + INVITATION_LIFETIME_MS).toISOString(),
-      })
-      .execute();
+    await recordInvitation(db, {
+      id: newId(),
+      teamId: request.teamId,
+      projectId: null,
+      email,
+      userId,
+      token,
+      invitedBy: request.invitedBy,
+      now,
+    });
     return { userId, link: links.completeAccount(userId, token) };
   });
 
