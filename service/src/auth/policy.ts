@@ -49,6 +49,7 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Query.getProjectBasic": "public",
   "Query.getProjects": "session",
   "Mutation.joinProject": "session",
+  "Mutation.setProject": "session",
   "Mutation.ediProject": "session",
   "Mutation.delProject": "session",
   "Mutation.updateSpacePosition": "session",

@@ -50,3 +50,61 @@ export const UPDATE_SPACE_POSITION = gql`
     updateSpacePosition(project: $project, position: $position)
   }
 `;
+
+export const SET_PROJECT = gql`
+  mutation SetProject(
+    $name: String!
+    $description: String
+    $users: [ID!]
+    $newusers: [Employee]
+    $logo: String
+    $color: String
+    $type: String
+  ) {
+    setProject(
+      name: $name
+      description: $description
+      users: $users
+      newusers: $newusers
+      logo: $logo
+      color: $color
+      type: $type
+    ) {
+      ...projectData
+    }
+  }
+  ${PROJECT_DATA}
+`;
+
+export const EDI_PROJECT = gql`
+  mutation EdiProject(
+    $id: ID!
+    $name: String
+    $description: String
+    $logo: String
+    $newusers: [Employee]
+    $users: [ID]
+    $type: String
+  ) {
+    ediProject(
+      id: $id
+      name: $name
+      description: $description
+      logo: $logo
+      newusers: $newusers
+      users: $users
+      type: $type
+    ) {
+      ...projectData
+    }
+  }
+  ${PROJECT_DATA}
+`;
+
+export const DEL_PROJECT = gql`
+  mutation DelProject($project: ID!) {
+    delProject(project: $project) {
+      id
+    }
+  }
+`;

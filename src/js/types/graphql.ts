@@ -384,6 +384,8 @@ export type Mutation = {
   setIdbrowser?: Maybe<Scalars['String']['output']>;
   /** Sends a message to exactly one chat: a private chat, a space, a task or a meeting room. id may be chosen by the client. */
   setMessage?: Maybe<Message>;
+  /** Creates a shared space in the current team with the caller and users as members; newusers are invited by e-mail. */
+  setProject?: Maybe<Project>;
   /** Adds the caller's reaction to a message; the same emoji twice keeps one reaction. */
   setReaction?: Maybe<Reaction>;
   /** Switches one named setting of the signed-in user; id names an existing setting of theirs. */
@@ -705,6 +707,17 @@ export type MutationSetMessageArgs = {
   project?: InputMaybe<Scalars['ID']['input']>;
   task?: InputMaybe<Scalars['ID']['input']>;
   type?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationSetProjectArgs = {
+  color?: InputMaybe<Scalars['String']['input']>;
+  description?: InputMaybe<Scalars['String']['input']>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+  name: Scalars['String']['input'];
+  newusers?: InputMaybe<Array<InputMaybe<Employee>>>;
+  type?: InputMaybe<Scalars['String']['input']>;
+  users?: InputMaybe<Array<Scalars['ID']['input']>>;
 };
 
 
@@ -1631,6 +1644,39 @@ export type UpdateSpacePositionMutationVariables = Exact<{
 
 
 export type UpdateSpacePositionMutation = { __typename?: 'Mutation', updateSpacePosition?: boolean | null };
+
+export type SetProjectMutationVariables = Exact<{
+  name: Scalars['String']['input'];
+  description?: InputMaybe<Scalars['String']['input']>;
+  users?: InputMaybe<Array<Scalars['ID']['input']> | Scalars['ID']['input']>;
+  newusers?: InputMaybe<Array<InputMaybe<Employee>> | InputMaybe<Employee>>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+  color?: InputMaybe<Scalars['String']['input']>;
+  type?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type SetProjectMutation = { __typename?: 'Mutation', setProject?: { __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null }> | null } | null };
+
+export type EdiProjectMutationVariables = Exact<{
+  id: Scalars['ID']['input'];
+  name?: InputMaybe<Scalars['String']['input']>;
+  description?: InputMaybe<Scalars['String']['input']>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+  newusers?: InputMaybe<Array<InputMaybe<Employee>> | InputMaybe<Employee>>;
+  users?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>> | InputMaybe<Scalars['ID']['input']>>;
+  type?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type EdiProjectMutation = { __typename?: 'Mutation', ediProject?: { __typename?: 'Project', id: string, name?: string | null, isPersonal?: boolean | null, logo?: string | null, color?: string | null, position?: number | null, updated?: string | null, unread?: number | null, lastMessage?: string | null, createdAt?: string | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null, email?: string | null, isAuth?: boolean | null }> | null } | null };
+
+export type DelProjectMutationVariables = Exact<{
+  project: Scalars['ID']['input'];
+}>;
+
+
+export type DelProjectMutation = { __typename?: 'Mutation', delProject?: { __typename?: 'Project', id: string } | null };
 
 export type StateProjectDataFragment = { __typename?: 'StateProject', id: string, value?: string | null, position?: number | null, icon?: number | null };
 
