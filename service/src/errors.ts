@@ -36,6 +36,13 @@ export const Messages = {
   idTaken: "A record with this id already exists",
   recordExists: "This record already exists",
   missingReference: "A record this refers to does not exist",
+  spaceName: "A space name has 1 to 100 characters",
+  spaceLogo: "A space logo must be a PNG or JPEG image of at most 256 KB",
+  spaceColor: "A space colour is # and six hexadecimal digits",
+  spaceMembers: "Only registered members of the team can be members of a space",
+  spaceWithoutMembers: "A space needs at least one member",
+  personalSpaceShared: "A personal space cannot be shared",
+  personalSpaceLeft: "Your personal space cannot be left",
   invalidId: "Invalid id",
   internal: "Internal server error",
 } as const;

@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { count, rows, sql } from "./helpers/db.js";
+import { seedLookups } from "./helpers/seeded-places.js";
 import { latestLink, mailsTo } from "./helpers/outbox.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
@@ -89,14 +90,55 @@ describe("signing up", () => {
     expect(firstError(answer)).toBe(message);
   });
 
-  it("answers the state of an address for the availability check", async () => {
-    await signUp("pending@example.com");
-    const client = new TestClient(service.api);
-    const state = async (email: string) =>
-      (await client.gql(CHECK_EMAIL, { email })).data?.checkEmail;
-    expect(await state("nobody@example.com")).toBe("No Registered");
-    expect(await state(EMAILS.demo)).toBe("Registered");
-    expect(await state("pending@example.com")).toBe("Pending Authentication");
+  describe("checkEmail", () => {
+    const publicFields = async (email: string) => {
+      const [user] = await rows(
+        service.inspect(),
+        sql`SELECT id, firstname, lastname, profile_img AS "profileImg", email FROM users
+          WHERE email = ${email}`,
+      );
+      return user;
+    };
+    const callers: Record<string, TestClient> = {};
+    beforeAll(async () => {
+      await signUp("pending@example.com");
+      const lookUp = seedLookups(service.inspect());
+      const web = await lookUp.space("Website Relaunch");
+      const invite = async (email: string) => {
+        const response = await fetch(`${service.url}/__test/invite`, {
+          method: "POST",
+          headers: { "Content-Type": "application/json" },
+          body: JSON.stringify({ project: web, email }),
+        });
+        expect(response.status).toBe(200);
+      };
+      // robin, invited, belongs to the demo team without being active in it.
+      await invite(EMAILS.robin);
+      await invite("casey@example.com");
+      callers.nobody = new TestClient(service.api);
+      for (const key of ["demo", "alex", "robin"] as const) {
+        callers[key] = await signedIn(service.api, EMAILS[key], DEMO_PASSWORD);
+      }
+    });
+
+    it.each([
+      ["nobody", "nobody@example.com", () => "No Registered"],
+      ["nobody", "pending@example.com", () => "Pending Authentication"],
+      ["alex", "pending@example.com", () => "Pending Authentication"],
+      ["alex", "casey@example.com", () => "Pending Registration"],
+      ["nobody", EMAILS.demo, () => "Registered"],
+      ["alex", EMAILS.demo, () => publicFields(EMAILS.demo)],
+      ["robin", EMAILS.sam, () => publicFields(EMAILS.sam)],
+      ["robin", EMAILS.demo, () => "Registered"],
+      ["demo", EMAILS.robin, () => "Registered"],
+    ])("answers %s asking about %s", async (caller, email, expected) => {
+      const answer = await callers[caller].gql(CHECK_EMAIL, { email });
+      expect(answer.errors).toBeUndefined();
+      const text = answer.data?.checkEmail as string;
+      const wanted = await expected();
+      // A person the caller works with comes as JSON of their public fields.
+      expect(typeof wanted === "string" ? text : JSON.parse(text)).toEqual(wanted);
+    });
   });
 });
 

@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { TestClient, firstError, signedIn } from "./helpers/client.js";
 import { Sockets, subscribe } from "./helpers/live.js";
-import { sql, value } from "./helpers/db.js";
+import { rows, sql, value } from "./helpers/db.js";
 import { latestLink } from "./helpers/outbox.js";
 import { DEMO_PASSWORD, EMAILS, startTestService, type TestService } from "./helpers/service.js";
 
@@ -146,6 +146,43 @@ describe("an invitation for someone without an account", () => {
     expect(await register("personal-b@example.com", withoutSecret.invitationId)).not.toContain(
       "Marketing",
     );
+  });
+});
+
+describe("a copied invite link", () => {
+  // The link a member copies names only the space and the member who copied it.
+  const robinState = async () =>
+    rows(
+      service.inspect(),
+      sql`SELECT (SELECT COUNT(*) FROM project_members) AS members,
+        (SELECT COUNT(*) FROM team_members) AS "teamMembers",
+        (SELECT COUNT(*) FROM invitations WHERE accepted_at IS NOT NULL) AS accepted,
+        (SELECT current_team_id FROM users WHERE email = ${EMAILS.robin}) AS "currentTeam"`,
+    );
+
+  it.each([
+    ["without any invitation", async () => {}],
+    [
+      "while the space's open invitation is addressed to someone else",
+      async () => void (await invite(spaces.marketing, "someone.else@example.com")),
+    ],
+  ])("grants nothing to an account %s", async (_case, setUp) => {
+    await setUp();
+    const robin = await signedIn(service.api, EMAILS.robin, DEMO_PASSWORD);
+    const before = await robinState();
+    expect(firstError(await robin.gql(JOIN, { project: spaces.marketing }))).toBe(
+      "No invitation to this project",
+    );
+    // Signing in from the link's page does not let them in either.
+    const page = new TestClient(service.api);
+    const signIn = await page.gql(LOGIN_TO, {
+      email: EMAILS.robin,
+      password: DEMO_PASSWORD,
+      project: spaces.marketing,
+    });
+    expect(signIn.data?.login).toEqual({ user: { team: { url: "northwind" } } });
+    expect(await spaceNames(page)).not.toContain("Marketing");
+    expect(await robinState()).toEqual(before);
   });
 });
 

@@ -2,8 +2,9 @@ import type { RawBuilder } from "kysely";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { newId } from "../src/domain/ids.js";
 import { firstError, signedIn, type TestClient } from "./helpers/client.js";
-import { count, sql, value } from "./helpers/db.js";
+import { count, rows, sql, value } from "./helpers/db.js";
 import { Sockets, subscribe, whenListening, type Events, type LiveResult } from "./helpers/live.js";
+import { mailsTo } from "./helpers/outbox.js";
 import { seedLookups } from "./helpers/seeded-places.js";
 import {
   DEMO_PASSWORD,
@@ -20,19 +21,26 @@ const EDI_PROJECT = `mutation EdiProject($id: ID!, $name: String, $description: 
   ediProject(id: $id, name: $name, description: $description, logo: $logo, newusers: $newusers,
     users: $users, type: $type) { ${PROJECT_FIELDS} }
 }`;
+const SET_PROJECT = `mutation SetProject($name: String!, $description: String, $users: [ID!],
+  $newusers: [Employee], $logo: String, $color: String, $type: String) {
+  setProject(name: $name, description: $description, users: $users, newusers: $newusers,
+    logo: $logo, color: $color, type: $type) { ${PROJECT_FIELDS} }
+}`;
 const DEL_PROJECT = `mutation DelProject($project: ID!) { delProject(project: $project) { id } }`;
+const JOIN_PROJECT = `mutation JoinProject($project: ID!) { joinProject(project: $project) { id } }`;
 const GET_PROJECTS = `query { getProjects { id } }`;
 const EDI_TAG = `mutation EdiTag($id: ID!, $name: String, $isSprint: Boolean, $color: String, $tasks: [ID]) {
   ediTag(id: $id, name: $name, isSprint: $isSprint, color: $color, tasks: $tasks) {
     id name color isSprint tasks { id } project { id } }
 }`;
 const DEL_TAG = `mutation DelTag($id: ID!) { delTag(id: $id) { id name color isSprint } }`;
-const SUB_PROJECT = `subscription SubProject { subProject { id name users { id } } }`;
+const SUB_PROJECT = `subscription SubProject { subProject { id name position users { id } } }`;
 
-type Space = { id: string; name: string; users: { id: string; isAuth?: boolean }[] } & Record<
-  string,
-  unknown
->;
+type Space = {
+  id: string;
+  name: string;
+  users: { id: string; email?: string; isAuth?: boolean }[];
+} & Record<string, unknown>;
 
 let service: TestService;
 let demo: TestClient;
@@ -44,6 +52,25 @@ const ids: Record<string, string> = {};
 const one = async (query: RawBuilder<unknown>) => (await value(service.inspect(), query)) as string;
 const countOf = (query: RawBuilder<unknown>) => count(service.inspect(), query);
 const memberIds = (space: Space) => space.users.map((user) => user.id).sort();
+
+/** Row counts of every table a space write touches: a refused write leaves them all as they were. */
+const written = () =>
+  rows(
+    service.inspect(),
+    sql`SELECT (SELECT COUNT(*) FROM projects) AS projects,
+      (SELECT COUNT(*) FROM project_members) AS members,
+      (SELECT COUNT(*) FROM task_states) AS states,
+      (SELECT COUNT(*) FROM users) AS users,
+      (SELECT COUNT(*) FROM team_members) AS "teamMembers",
+      (SELECT COUNT(*) FROM invitations) AS invitations,
+      (SELECT COUNT(*) FROM mail_outbox) AS mails`,
+  );
+
+const LOGO_PREFIX = "data:image/png;base64,";
+/** A PNG data URL of exactly `length` characters. */
+const logoOf = (length: number) => LOGO_PREFIX + "A".repeat(length - LOGO_PREFIX.length);
+const MAX_LOGO = 256 * 1024;
+const SPACE_COLORS = ["#FB8C72", "#34D7F8", "#D867C7", "#FBD067", "#47A1ED", "#4ED297", "#D5E1E4"];
 
 async function ok<T = Space>(
   client: TestClient,
@@ -114,6 +141,128 @@ beforeAll(async () => {
 });
 afterAll(() => service.close());
 
+describe("creating a space", () => {
+  let pendingId: string;
+  beforeAll(async () => {
+    const invited = await ok(demo, EDI_PROJECT, {
+      id: ids.marketing,
+      newusers: [{ email: "pending.member@example.com" }],
+    });
+    pendingId = invited.users.find((user) => user.email === "pending.member@example.com")!.id;
+  });
+
+  it("makes the caller and the listed users members, with the default states, and invites new addresses once", async () => {
+    const logo = logoOf(64);
+    const space = await ok(demo, SET_PROJECT, {
+      name: "  Launch Crew ",
+      users: [ids.alex],
+      logo,
+      newusers: [
+        { email: " quinn@example.com" },
+        { email: "quinn@example.com" },
+        { email: EMAILS.sam },
+        // Already a member: not invited again.
+        { email: EMAILS.alex },
+        null,
+      ],
+    });
+    const quinn = await one(sql`SELECT id FROM users WHERE email = 'quinn@example.com'`);
+    expect(space).toMatchObject({ name: "Launch Crew", logo, isPersonal: false });
+    expect(SPACE_COLORS).toContain(space.color);
+    expect(space.position).toEqual(expect.any(Number));
+    expect(memberIds(space)).toEqual([ids.demo, ids.alex, quinn].sort());
+    expect(await spacesOf(alex)).toContain(space.id);
+
+    const states = await rows(
+      service.inspect(),
+      sql`SELECT value, position FROM task_states WHERE project_id = ${space.id} ORDER BY position`,
+    );
+    expect(states).toEqual([
+      { value: "Backlog", position: 1 },
+      { value: "To Do", position: 2 },
+      { value: "In Progress", position: 3 },
+      { value: "Completed", position: 4 },
+    ]);
+
+    const invitations = async (to: string) =>
+      (await mailsTo(service.url, to)).filter((mail) => mail.body.includes("Launch Crew"));
+    expect(await invitations("quinn@example.com")).toHaveLength(1);
+    expect(await invitations(EMAILS.alex)).toEqual([]);
+    const [samMail] = await invitations(EMAILS.sam);
+    expect(new URL(samMail.link).pathname).toMatch(new RegExp(`^/signup/invite/${space.id}/`));
+    // A registered invitee joins when they accept, not before.
+    expect(await spacesOf(sam)).not.toContain(space.id);
+    await ok(sam, JOIN_PROJECT, { project: space.id });
+    expect(await spacesOf(sam)).toContain(space.id);
+  });
+
+  it("takes a name of 100 characters, a logo of 256 KB and a colour in any case", async () => {
+    const name = "n".repeat(100);
+    const space = await ok(demo, SET_PROJECT, {
+      name: ` ${name} `,
+      logo: logoOf(MAX_LOGO),
+      color: "#a1b2c3",
+    });
+    expect(space).toMatchObject({ name, color: "#a1b2c3" });
+    expect(space.logo).toHaveLength(MAX_LOGO);
+    expect(memberIds(space)).toEqual([ids.demo]);
+  });
+
+  it.each([
+    ["an empty name", () => ({ name: "   " }), "A space name has 1 to 100 characters"],
+    [
+      "a name of 101 characters",
+      () => ({ name: "n".repeat(101) }),
+      "A space name has 1 to 100 characters",
+    ],
+    [
+      "a logo at an address",
+      () => ({ logo: "https://example.com/logo.png" }),
+      "A space logo must be a PNG or JPEG image of at most 256 KB",
+    ],
+    [
+      "an SVG logo",
+      () => ({ logo: "data:image/svg+xml;base64,PHN2Zz4=" }),
+      "A space logo must be a PNG or JPEG image of at most 256 KB",
+    ],
+    [
+      "a logo over 256 KB",
+      () => ({ logo: logoOf(MAX_LOGO + 1) }),
+      "A space logo must be a PNG or JPEG image of at most 256 KB",
+    ],
+    [
+      "a colour by name",
+      () => ({ color: "red" }),
+      "A space colour is # and six hexadecimal digits",
+    ],
+    [
+      "a short colour",
+      () => ({ color: "#12345" }),
+      "A space colour is # and six hexadecimal digits",
+    ],
+    [
+      "a member from another team",
+      () => ({ users: [ids.alex, ids.robin] }),
+      "Only registered members of the team can be members of a space",
+    ],
+    [
+      "a pending invitee as a member",
+      () => ({ users: [pendingId] }),
+      "Only registered members of the team can be members of a space",
+    ],
+    [
+      "an invalid address to invite",
+      () => ({ newusers: [{ email: "someone@example.com" }, { email: "nope" }] }),
+      "Email invalid",
+    ],
+  ])("refuses %s and writes nothing", async (_what, vars, message) => {
+    const before = await written();
+    const answer = await demo.gql(SET_PROJECT, { name: "Refused", ...vars() });
+    expect(firstError(answer)).toBe(message);
+    expect(await written()).toEqual(before);
+  });
+});
+
 describe("editing a space", () => {
   it("changes only the fields sent; an empty logo removes it", async () => {
     const before = await ok(alex, EDI_PROJECT, { id: ids.web, logo: "data:image/png;base64,AA==" });
@@ -166,7 +315,7 @@ describe("editing a space", () => {
       "a member from another team",
       () => demo,
       () => ({ id: ids.marketing, users: [ids.demo, ids.robin] }),
-      "User not found",
+      "Only registered members of the team can be members of a space",
     ],
     [
       "an empty member list",
@@ -196,13 +345,41 @@ describe("editing a space", () => {
       "an empty name",
       () => demo,
       () => ({ id: ids.marketing, name: " " }),
-      "Space name cannot be empty",
+      "A space name has 1 to 100 characters",
     ],
-  ])("refuses %s", async (_what, who, vars, message) => {
-    const before = await countOf(sql`SELECT COUNT(*) FROM project_members`);
+    [
+      "a name of 101 characters",
+      () => demo,
+      () => ({ id: ids.marketing, name: "n".repeat(101) }),
+      "A space name has 1 to 100 characters",
+    ],
+    [
+      "a logo at an address",
+      () => demo,
+      () => ({ id: ids.marketing, logo: "http://127.0.0.1/logo.png" }),
+      "A space logo must be a PNG or JPEG image of at most 256 KB",
+    ],
+    [
+      "a logo over 256 KB",
+      () => demo,
+      () => ({ id: ids.marketing, logo: logoOf(MAX_LOGO + 1) }),
+      "A space logo must be a PNG or JPEG image of at most 256 KB",
+    ],
+    [
+      "a valid change with an invalid address to invite",
+      () => demo,
+      () => ({ id: ids.marketing, name: "Renamed", newusers: [{ email: "nope" }] }),
+      "Email invalid",
+    ],
+  ])("refuses %s and writes nothing", async (_what, who, vars, message) => {
+    const before = await written();
     expect(firstError(await who().gql(EDI_PROJECT, vars()))).toBe(message);
-    expect(await countOf(sql`SELECT COUNT(*) FROM project_members`)).toBe(before);
-    expect(await one(sql`SELECT name FROM projects WHERE id = ${ids.marketing}`)).toBe("Marketing");
+    expect(await written()).toEqual(before);
+    const [marketing] = await rows(
+      service.inspect(),
+      sql`SELECT name, logo FROM projects WHERE id = ${ids.marketing}`,
+    );
+    expect(marketing).toEqual({ name: "Marketing", logo: null });
   });
 });
 
@@ -225,9 +402,10 @@ describe("leaving a space", () => {
     ],
     ["another team's space", () => demo, () => ids.ops, "Project not found"],
     ["a space the caller is not in", () => sam, () => ids.marketing, "Project not found"],
-  ])("refuses %s", async (_what, who, project, message) => {
+  ])("refuses %s and writes nothing", async (_what, who, project, message) => {
+    const before = await written();
     expect(firstError(await who().gql(DEL_PROJECT, { project: project() }))).toBe(message);
-    expect(await countOf(sql`SELECT COUNT(*) FROM projects WHERE id = ${project()}`)).toBe(1);
+    expect(await written()).toEqual(before);
   });
 });
 
@@ -358,6 +536,38 @@ describe("space events", () => {
     expect(memberIds(await next(subs.demo))).toEqual([ids.demo]);
     await ok(demo, DEL_PROJECT, { project: space });
     expect(await next(subs.demo)).toMatchObject({ id: space, users: [] });
+    for (const sub of Object.values(subs)) sub.dispose();
+  });
+
+  it("bring a new space to each member's sidebar at once, at their own position, and to no one else", async () => {
+    const subs = {
+      alex: subscribe(sockets.open(alex), SUB_PROJECT),
+      sam: subscribe(sockets.open(sam), SUB_PROJECT),
+    };
+    let round = 0;
+    await whenListening([subs.alex, subs.sam], () =>
+      ok(demo, EDI_PROJECT, { id: ids.web, name: `Web ${++round}` }),
+    );
+    const created = await ok(demo, SET_PROJECT, { name: "Broadcast", users: [ids.alex] });
+    // sam hears of web but was never told of the new space.
+    await ok(demo, EDI_PROJECT, { id: ids.web, name: "Web, after Broadcast" });
+
+    const pushed = (sub: Events<LiveResult>, test: (space: Space) => boolean) =>
+      sub.until((result) => test(result.data?.subProject as Space));
+    const heard = (await pushed(subs.alex, (space) => space.id === created.id)).data
+      ?.subProject as Space;
+    expect(heard).toMatchObject({ name: "Broadcast" });
+    expect(memberIds(heard)).toEqual([ids.demo, ids.alex].sort());
+    const alexSidebar = await alex.gql<{ getProjects: { id: string; position: number }[] }>(
+      `query { getProjects { id position } }`,
+    );
+    const own = alexSidebar.data!.getProjects.find((space) => space.id === created.id);
+    expect(heard.position).toBe(own?.position);
+
+    await pushed(subs.sam, (space) => space.name === "Web, after Broadcast");
+    expect(subs.sam.has((result) => (result.data?.subProject as Space).id === created.id)).toBe(
+      false,
+    );
     for (const sub of Object.values(subs)) sub.dispose();
   });
 });

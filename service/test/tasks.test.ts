@@ -154,7 +154,7 @@ describe("creating a task", () => {
     const task = await ok(demo, SET_TASK, { name: "Call the bank", yjsState: "AQID" });
     expect(task).toMatchObject({
       project: { id: ids.demoPersonal },
-      stateProject: { value: "To Do" },
+      stateProject: { value: "Backlog" },
       hasYjsState: true,
     });
   });
@@ -173,7 +173,7 @@ describe("creating a task", () => {
     const task = await ok(demo, SET_TASK, {
       name: "Already done",
       project: ids.web,
-      stateProject: await stateOf(ids.web, "Done"),
+      stateProject: await stateOf(ids.web, "Completed"),
     });
     expect(task.completedAt).toEqual(expect.any(String));
   });
@@ -266,19 +266,19 @@ describe("editing a task", () => {
   it("sets completedAt on entering the completed column and clears it on leaving", async () => {
     const done = await ok(demo, EDI_TASK, {
       id: task.id,
-      stateProject: await stateOf(ids.web, "Done"),
+      stateProject: await stateOf(ids.web, "Completed"),
     });
     expect(done.completedAt).toEqual(expect.any(String));
     const again = await ok(demo, EDI_TASK, {
       id: task.id,
-      stateProject: await stateOf(ids.web, "Done"),
+      stateProject: await stateOf(ids.web, "Completed"),
     });
     expect(again.completedAt).toBe(done.completedAt);
     const reopened = await ok(demo, EDI_TASK, {
       id: task.id,
-      stateProject: await stateOf(ids.web, "Review"),
+      stateProject: await stateOf(ids.web, "In Progress"),
     });
-    expect(reopened).toMatchObject({ completedAt: null, state: "Review" });
+    expect(reopened).toMatchObject({ completedAt: null, state: "In Progress" });
   });
 
   it("refuses to make a task a subtask of its own subtask", async () => {
@@ -292,7 +292,7 @@ describe("editing a task", () => {
       name: "Moving",
       project: ids.web,
       users: [ids.sam],
-      stateProject: await stateOf(ids.web, "Review"),
+      stateProject: await stateOf(ids.web, "In Progress"),
       tags: [ids.design],
       sprint: ids.sprint,
     });
@@ -300,7 +300,7 @@ describe("editing a task", () => {
     const moved = await ok(demo, EDI_TASK, { id: parent.id, project: ids.marketing });
     expect(moved).toMatchObject({
       project: { id: ids.marketing },
-      stateProject: { id: await stateOf(ids.marketing, "Review") },
+      stateProject: { id: await stateOf(ids.marketing, "In Progress") },
       tags: [],
       sprint: null,
     });
@@ -309,7 +309,10 @@ describe("editing a task", () => {
       service.inspect(),
       sql`SELECT project_id AS space, state_id AS state FROM tasks WHERE id = ${child.id}`,
     );
-    expect(stored).toEqual({ space: ids.marketing, state: await stateOf(ids.marketing, "To Do") });
+    expect(stored).toEqual({
+      space: ids.marketing,
+      state: await stateOf(ids.marketing, "Backlog"),
+    });
     // sam, not in Marketing, stays assigned, and the next change of the list may keep him.
     expect(moved.users).toEqual([expect.objectContaining({ id: ids.sam })]);
     const reassigned = await ok(demo, EDI_TASK, { id: parent.id, users: [ids.sam, ids.alex] });
@@ -470,12 +473,12 @@ describe("repeating tasks", () => {
           CASE WHEN completed_at IS NOT NULL THEN 1 ELSE 0 END AS done
           FROM tasks WHERE name = 'Water the plants' ORDER BY deadline`,
       );
-    await ok(demo, EDI_TASK, { id: task.id, stateProject: await stateOf(ids.web, "Done") });
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: await stateOf(ids.web, "Completed") });
     await ok(demo, EDI_TASK, { id: task.id, stateProject: await stateOf(ids.web, "To Do") });
-    await ok(demo, EDI_TASK, { id: task.id, stateProject: await stateOf(ids.web, "Done") });
+    await ok(demo, EDI_TASK, { id: task.id, stateProject: await stateOf(ids.web, "Completed") });
     expect(await occurrences()).toEqual([
-      { deadline: "2026-01-10T09:00:00.000Z", state: "Done", frequency: null, done: 1 },
-      { deadline: "2026-01-24T09:00:00.000Z", state: "To Do", frequency: "Weekly", done: 0 },
+      { deadline: "2026-01-10T09:00:00.000Z", state: "Completed", frequency: null, done: 1 },
+      { deadline: "2026-01-24T09:00:00.000Z", state: "Backlog", frequency: "Weekly", done: 0 },
     ]);
   });
 });

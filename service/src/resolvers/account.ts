@@ -27,6 +27,8 @@ import {
   type Invitation,
 } from "../domain/invitations/invitations.js";
 import { publishTeamChange } from "../domain/teams/events.js";
+import { sharesATeam } from "../domain/teams/teams.js";
+import { memberUser } from "../domain/users/users.js";
 import { settleCurrentTeam } from "../domain/users/current-team.js";
 import { Messages, ServiceError, notFound } from "../errors.js";
 import { queueMail } from "../mail/outbox.js";
@@ -64,8 +66,21 @@ async function sendVerification(
   );
 }
 
-async function checkEmail(_: unknown, args: { email: string }, { db }: ServiceContext) {
-  return await emailState(db, args.email);
+/**
+ * The state of an address; for a registered one, a signed-in caller who works
+ * in a team with that person also gets who it is (as JSON), so an invitation
+ * can show them. Nobody else learns a name or picture from an address.
+ */
+async function checkEmail(_: unknown, args: { email: string }, { db, access }: ServiceContext) {
+  const account = await accountByEmail(db, args.email);
+  const state = emailState(account);
+  const viewer = await access.optionalViewer();
+  if (state !== "Registered" || !account || !viewer) return state;
+  if (!(await sharesATeam(db, viewer.userId, account.id, true))) return state;
+  const user = await memberUser(db, account.id);
+  if (!user) return state;
+  const { id, firstname, lastname, profileImg, email } = user;
+  return JSON.stringify({ id, firstname, lastname, profileImg, email });
 }
 
 /**

@@ -1,14 +1,17 @@
 import { sessionAlive } from "../auth/sessions.js";
 import type { ServiceContext } from "../context.js";
+import { inTransaction } from "../db/database.js";
 import { accountById } from "../domain/accounts/accounts.js";
-import { isEmail, normalizeEmail } from "../domain/accounts/email.js";
 import { joinInvitedSpace } from "../domain/invitations/invitations.js";
-import { inviteToSpace } from "../domain/invitations/space-invitations.js";
+import {
+  inviteAddressesToSpace,
+  inviteeAddresses,
+} from "../domain/invitations/space-invitations.js";
 import { publishSpaceChange } from "../domain/spaces/events.js";
-import { addressInSpace, isSpaceMember, memberSpace } from "../domain/spaces/membership.js";
+import { isSpaceMember, memberSpace } from "../domain/spaces/membership.js";
+import { createSharedSpace } from "../domain/spaces/shared-spaces.js";
 import {
   editSpace,
-  isPersonalSpace,
   leaveSpace,
   setSpacePosition,
   type SpaceEdit,
@@ -49,29 +52,55 @@ async function joinProject(_: unknown, args: { project: string }, context: Servi
   return (await spaceBasic(db, args.project)) ?? { id: space.id };
 }
 
+type Invitees = readonly ({ email: string } | null)[] | null;
+
+async function setProject(
+  _: unknown,
+  args: {
+    name: string;
+    description?: string | null;
+    users?: readonly string[] | null;
+    newusers?: Invitees;
+    logo?: string | null;
+    color?: string | null;
+    type?: string | null;
+  },
+  { db, access, events, links }: ServiceContext,
+) {
+  const { viewer, teamId } = await access.team();
+  const { newusers, ...fields } = args;
+  const projectId = await createSharedSpace(db, links, {
+    ...fields,
+    teamId,
+    creatorId: viewer.userId,
+    emails: inviteeAddresses(newusers),
+  });
+  // Every member's sidebar shows it at once, at their own position.
+  await publishSpaceChange(db, events, { projectId, teamId });
+  return spaceAsSeenBy(db, viewer.userId, { projectId });
+}
+
 async function ediProject(
   _: unknown,
-  args: SpaceEdit & { id: string; newusers?: readonly ({ email: string } | null)[] | null },
+  args: SpaceEdit & { id: string; newusers?: Invitees },
   { db, access, events, links }: ServiceContext,
 ) {
   const viewer = await access.viewer();
   const space = await access.space(args.id);
-  const { id, newusers, ...edit } = args;
-  const emails = [
-    ...new Set(
-      (newusers ?? []).flatMap((person) => (person ? [normalizeEmail(person.email)] : [])),
-    ),
-  ];
-  if (emails.some((email) => !isEmail(email))) throw new ServiceError(Messages.emailInvalid);
-  if (emails.length > 0 && (await isPersonalSpace(db, id))) {
-    throw new ServiceError("A personal space cannot be shared");
+  const { id: _id, newusers, ...edit } = args;
+  const emails = inviteeAddresses(newusers);
+  if (emails.length > 0 && space.isPersonal) {
+    throw new ServiceError(Messages.personalSpaceShared);
   }
-  const { removed } = await editSpace(db, space.id, edit);
-  for (const email of emails) {
-    if (!(await addressInSpace(db, space.id, email))) {
-      await inviteToSpace(db, links, { projectId: space.id, email, invitedBy: viewer.userId });
-    }
-  }
+  const { removed } = await inTransaction(db, async (db) => {
+    const changed = await editSpace(db, space.id, edit);
+    await inviteAddressesToSpace(db, links, {
+      projectId: space.id,
+      emails,
+      invitedBy: viewer.userId,
+    });
+    return changed;
+  });
   await publishSpaceChange(db, events, { projectId: space.id, teamId: space.teamId, removed });
   return spaceAsSeenBy(db, viewer.userId, { projectId: space.id });
 }
@@ -101,15 +130,11 @@ async function updateSpacePosition(
   const space = await access.space(args.project);
   const userId = (await access.viewer()).userId;
   const changed = await setSpacePosition(db, space.id, userId, args.position);
-  // The order is the caller's own: only their other tabs need the new position.
-  if (changed) {
-    events.publish("project", userId, {
-      projectId: space.id,
-      teamId: space.teamId,
-      removed: [],
-    });
+  // The order is the caller's own: only their other tabs need the new positions.
+  for (const projectId of changed) {
+    events.publish("project", userId, { projectId, teamId: space.teamId, removed: [] });
   }
-  return changed;
+  return changed.length > 0;
 }
 
 type SpaceEvent = ServiceEvents["project"];
@@ -141,6 +166,6 @@ const subProject = {
 
 export const spaceResolvers: RootResolvers = {
   Query: { getProjects, getProjectBasic },
-  Mutation: { joinProject, ediProject, delProject, updateSpacePosition },
+  Mutation: { setProject, joinProject, ediProject, delProject, updateSpacePosition },
   Subscription: { subProject },
 };

@@ -1,4 +1,5 @@
 import { newId } from "../domain/ids.js";
+import { DEFAULT_STATES } from "../domain/spaces/space-writes.js";
 import { DEMO_ACCOUNTS, DEFAULT_TASK_DESCRIPTION } from "./demo-data.js";
 import { DAY, type SeedContext } from "./seed-context.js";
 
@@ -51,24 +52,11 @@ export function seedWork(seed: SeedContext): SeededWork {
         created_at: created,
       });
     }
-    const states = [
-      ["To Do", 1],
-      ["In Progress", 4],
-      ["Review", 7],
-      ["Done", 10],
-    ] as const;
-    states.forEach(([value, icon], position) => {
+    for (const state of DEFAULT_STATES) {
       const stateId = newId();
-      stateIds.set(`${id}:${value}`, stateId);
-      rows.put("task_states", {
-        id: stateId,
-        project_id: id,
-        value,
-        position,
-        icon,
-        created_at: created,
-      });
-    });
+      stateIds.set(`${id}:${state.value}`, stateId);
+      rows.put("task_states", { id: stateId, project_id: id, ...state, created_at: created });
+    }
     return id;
   };
   for (const account of DEMO_ACCOUNTS) {
@@ -206,7 +194,7 @@ export function seedWork(seed: SeedContext): SeededWork {
   });
   const contactForm = addTask(web, {
     name: "Fix the contact form on mobile",
-    state: "Review",
+    state: "In Progress",
     users: ["sam"],
     deadlineDays: -1,
     priority: 3,
@@ -215,7 +203,7 @@ export function seedWork(seed: SeedContext): SeededWork {
   });
   addTask(web, {
     name: "Set up analytics",
-    state: "Done",
+    state: "Completed",
     users: ["demo", "alex"],
     completedDays: 2,
   });

@@ -404,7 +404,7 @@ export type Mutation = {
   unfollowTask?: Maybe<Task>;
   /** Sets a new password with the reset link's token and signs in; other sessions of the account end. */
   updatePassword?: Maybe<AuthResult>;
-  /** Places a space in the caller's own sidebar order (ascending); other members' orders do not change. */
+  /** Places a space in the caller's own sidebar order (ascending); other members' orders do not change. A position within 1e-6 of another of the caller's spreads all of the caller's spaces of that team 1024 apart, in the sidebar order. */
   updateSpacePosition?: Maybe<Scalars['Boolean']['output']>;
   /** Changes a team of the caller: name, slug, logo, AI switches; user (the caller only) makes it their current team; kick removes another member. */
   updateTeam?: Maybe<Team>;
@@ -927,7 +927,7 @@ export type Project = {
 
 export type Query = {
   __typename?: 'Query';
-  /** Whether an address can sign up: No Registered, Pending Registration (invited, not completed), Pending Authentication (not verified) or Registered. */
+  /** Whether an address can sign up: No Registered, Pending Registration (invited, not completed), Pending Authentication (not verified) or Registered. A signed-in caller who shares a team with the registered person gets instead a JSON text of their id, firstname, lastname, profileImg and email. */
   checkEmail?: Maybe<Scalars['String']['output']>;
   /** An event the caller wrote or takes part in, by id or by its meeting room. */
   getEvent?: Maybe<Event>;

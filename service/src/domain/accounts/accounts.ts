@@ -51,8 +51,7 @@ export async function accountById(db: Db, userId: string): Promise<AccountRow | 
 export type EmailState =
   "No Registered" | "Pending Registration" | "Pending Authentication" | "Registered";
 
-export async function emailState(db: Db, email: string): Promise<EmailState> {
-  const account = await accountByEmail(db, email);
+export function emailState(account: AccountRow | null): EmailState {
   if (!account) return "No Registered";
   if (isPendingInvitee(account)) return "Pending Registration";
   if (!account.isAuth) return "Pending Authentication";

@@ -1,13 +1,13 @@
 import { newToken } from "../../auth/tokens.js";
 import { inTransaction, type Db } from "../../db/database.js";
-import { notFound } from "../../errors.js";
+import { Messages, ServiceError, notFound } from "../../errors.js";
 import type { AccountLinks } from "../../mail/links.js";
 import { queueMail } from "../../mail/outbox.js";
 import { invitationMail } from "../../mail/templates.js";
 import { accountByEmail, createPendingAccount, isPendingInvitee } from "../accounts/accounts.js";
-import { normalizeEmail } from "../accounts/email.js";
+import { isEmail, normalizeEmail } from "../accounts/email.js";
 import { newId } from "../ids.js";
-import { addSpaceMember } from "../spaces/membership.js";
+import { addSpaceMember, addressInSpace } from "../spaces/membership.js";
 import { recordInvitation } from "./invitations.js";
 
 export interface IssuedInvitation {
@@ -88,4 +88,31 @@ export async function inviteToSpace(
     now,
   );
   return { invitationId, ...issued, link };
+}
+
+/** The addresses of the people to invite, normalized, once each; refuses an invalid one. */
+export function inviteeAddresses(
+  people: readonly ({ email: string } | null)[] | null | undefined,
+): string[] {
+  const emails = [
+    ...new Set((people ?? []).flatMap((person) => (person ? [normalizeEmail(person.email)] : []))),
+  ];
+  if (emails.some((email) => !isEmail(email))) throw new ServiceError(Messages.emailInvalid);
+  return emails;
+}
+
+/** Invites each address that no member or invitee of the space has yet. */
+export async function inviteAddressesToSpace(
+  db: Db,
+  links: AccountLinks,
+  request: { projectId: string; emails: readonly string[]; invitedBy: string },
+): Promise<void> {
+  for (const email of request.emails) {
+    if (await addressInSpace(db, request.projectId, email)) continue;
+    await inviteToSpace(db, links, {
+      projectId: request.projectId,
+      email,
+      invitedBy: request.invitedBy,
+    });
+  }
 }

@@ -13,6 +13,7 @@ import {
 import { isEmail, normalizeEmail } from "../accounts/email.js";
 import { newId } from "../ids.js";
 import { activateTeamMember } from "../teams/membership.js";
+import { sharesATeam } from "../teams/teams.js";
 import { recordInvitation } from "./invitations.js";
 
 // The personal note rides in a plain-text mail; keep it to a note's size.
@@ -23,18 +24,6 @@ export const InviteMessages = {
   noInvitee: "Please select a contact or type an email",
   alreadyInTeam: "Email already in team",
 } as const;
-
-async function sharesATeam(db: Db, userId: string, otherId: string): Promise<boolean> {
-  const row = await db
-    .selectFrom("team_members as a")
-    .innerJoin("team_members as b", "b.team_id", "a.team_id")
-    .select("a.team_id")
-    .where("a.user_id", "=", userId)
-    .where("a.status", "=", "active")
-    .where("b.user_id", "=", otherId)
-    .executeTakeFirst();
-  return row !== undefined;
-}
 
 /**
  * Adds a person to a team. Someone with an account joins at once and is told

@@ -1,5 +1,6 @@
 import { sql } from "kysely";
 import type { Db } from "../../db/database.js";
+import { Messages, ServiceError } from "../../errors.js";
 
 // Who belongs to a space. Members hold a row each, pending invitees included.
 
@@ -78,6 +79,28 @@ export async function addressInSpace(db: Db, spaceId: string, email: string): Pr
     .where("u.email", "=", email)
     .executeTakeFirst();
   return row !== undefined;
+}
+
+/**
+ * Refuses unless every user (ids without repeats) is an active, registered
+ * member of the team: nobody else may be made a member of its spaces.
+ */
+export async function requireSpaceCandidates(
+  db: Db,
+  teamId: string,
+  userIds: readonly string[],
+): Promise<void> {
+  if (userIds.length === 0) return;
+  const { eligible } = await db
+    .selectFrom("team_members as tm")
+    .innerJoin("users as u", "u.id", "tm.user_id")
+    .select((eb) => eb.fn.countAll<number>().as("eligible"))
+    .where("tm.team_id", "=", teamId)
+    .where("tm.status", "=", "active")
+    .where("u.is_auth", "=", 1)
+    .where("u.id", "in", userIds)
+    .executeTakeFirstOrThrow();
+  if (Number(eligible) !== userIds.length) throw new ServiceError(Messages.spaceMembers);
 }
 
 /** The user's personal space in a team. */

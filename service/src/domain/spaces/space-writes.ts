@@ -1,53 +1,65 @@
 import type { Updateable } from "kysely";
 import { inTransaction, type Db } from "../../db/database.js";
 import type { ProjectsTable } from "../../db/tables.js";
-import { ServiceError, notFound } from "../../errors.js";
+import { Messages, ServiceError } from "../../errors.js";
 import { newId } from "../ids.js";
-import { addSpaceMember } from "./membership.js";
+import { addSpaceMember, requireSpaceCandidates } from "./membership.js";
+import { spaceLogo, spaceName } from "./space-fields.js";
 
-const DEFAULT_STATES = [
-  ["To Do", 1],
-  ["In Progress", 4],
-  ["Review", 7],
-  ["Done", 10],
+/** The task states every new space starts with; icons are the state icon numbers. */
+export const DEFAULT_STATES = [
+  { value: "Backlog", position: 1, icon: 12 },
+  { value: "To Do", position: 2, icon: 1 },
+  { value: "In Progress", position: 3, icon: 2 },
+  { value: "Completed", position: 4, icon: 3 },
 ] as const;
 
-/** A space with the default task states; the given users are its members. */
-export async function createSpace(
+/** A space with the default task states, without members; a personal one when it has an owner. */
+export function createSpace(
   db: Db,
-  fields: { teamId: string; name: string; color: string; ownerId?: string },
+  fields: {
+    teamId: string;
+    name: string;
+    color: string;
+    ownerId?: string;
+    logo?: string | null;
+    description?: string | null;
+    type?: string | null;
+  },
   now = new Date(),
 ): Promise<string> {
   const id = newId();
   const at = now.toISOString();
-  await db
-    .insertInto("projects")
-    .values({
-      id,
-      team_id: fields.teamId,
-      name: fields.name,
-      color: fields.color,
-      type: fields.ownerId ? "personal" : "team",
-      is_personal: fields.ownerId ? 1 : 0,
-      owner_id: fields.ownerId ?? null,
-      created_at: at,
-      updated_at: at,
-    })
-    .execute();
-  await db
-    .insertInto("task_states")
-    .values(
-      DEFAULT_STATES.map(([value, icon], position) => ({
-        id: newId(),
-        project_id: id,
-        value,
-        position,
-        icon,
+  return inTransaction(db, async (db) => {
+    await db
+      .insertInto("projects")
+      .values({
+        id,
+        team_id: fields.teamId,
+        name: fields.name,
+        color: fields.color,
+        logo: fields.logo ?? null,
+        description: fields.description ?? null,
+        type: fields.ownerId ? "personal" : (fields.type ?? "team"),
+        is_personal: fields.ownerId ? 1 : 0,
+        owner_id: fields.ownerId ?? null,
         created_at: at,
-      })),
-    )
-    .execute();
-  return id;
+        updated_at: at,
+      })
+      .execute();
+    await db
+      .insertInto("task_states")
+      .values(
+        DEFAULT_STATES.map((state) => ({
+          id: newId(),
+          project_id: id,
+          ...state,
+          created_at: at,
+        })),
+      )
+      .execute();
+    return id;
+  });
 }
 
 export interface SpaceEdit {
@@ -99,15 +111,11 @@ export function editSpace(
   return inTransaction(db, async (db) => {
     const space = await spaceRow(db, spaceId);
     const changes: Updateable<ProjectsTable> = { updated_at: new Date().toISOString() };
-    if (edit.name != null) {
-      const name = edit.name.trim();
-      if (name === "") throw new ServiceError("Space name cannot be empty");
-      changes.name = name;
-    }
+    if (edit.name != null) changes.name = spaceName(edit.name);
     if (edit.description !== undefined) changes.description = edit.description;
     if (edit.type !== undefined) changes.type = edit.type;
     // An empty logo removes it.
-    if (edit.logo !== undefined) changes.logo = edit.logo || null;
+    if (edit.logo !== undefined) changes.logo = spaceLogo(edit.logo);
     await db.updateTable("projects").set(changes).where("id", "=", spaceId).execute();
 
     if (edit.users === undefined) return { added: [], removed: [] };
@@ -119,21 +127,12 @@ export function editSpace(
     );
     if (space.isPersonal === 1) {
       if (wanted.length !== 1 || wanted[0] !== space.ownerId) {
-        throw new ServiceError("A personal space cannot be shared");
+        throw new ServiceError(Messages.personalSpaceShared);
       }
       return { added: [], removed: [] };
     }
-    if (wanted.length === 0) throw new ServiceError("A space needs at least one member");
-    const { eligible } = await db
-      .selectFrom("team_members as tm")
-      .innerJoin("users as u", "u.id", "tm.user_id")
-      .select((eb) => eb.fn.countAll<number>().as("eligible"))
-      .where("tm.team_id", "=", space.teamId)
-      .where("tm.status", "=", "active")
-      .where("u.is_auth", "=", 1)
-      .where("u.id", "in", wanted)
-      .executeTakeFirstOrThrow();
-    if (Number(eligible) !== wanted.length) throw notFound("User");
+    if (wanted.length === 0) throw new ServiceError(Messages.spaceWithoutMembers);
+    await requireSpaceCandidates(db, space.teamId, wanted);
     const added = wanted.filter((id) => !current.includes(id));
     const removed = current.filter((id) => !wanted.includes(id));
     for (const id of added) await addSpaceMember(db, spaceId, id);
@@ -148,10 +147,6 @@ export function editSpace(
   });
 }
 
-export async function isPersonalSpace(db: Db, spaceId: string): Promise<boolean> {
-  return (await spaceRow(db, spaceId)).isPersonal === 1;
-}
-
 /**
  * The user leaves a space; a space without registered members left is
  * deleted. A personal space cannot be left.
@@ -163,7 +158,7 @@ export function leaveSpace(
 ): Promise<{ deleted: boolean; name: string }> {
   return inTransaction(db, async (db) => {
     const space = await spaceRow(db, spaceId);
-    if (space.isPersonal === 1) throw new ServiceError("Your personal space cannot be left");
+    if (space.isPersonal === 1) throw new ServiceError(Messages.personalSpaceLeft);
     await db
       .deleteFrom("project_members")
       .where("project_id", "=", spaceId)
@@ -175,21 +170,101 @@ export function leaveSpace(
   });
 }
 
+// Positions closer than this count as one: midpoints dropped into the same gap
+// halve it each time and would soon meet (and then sort by accident).
+const NEAR = 1e-6;
+const STEP = 1024;
+
+const isPlaced = (position: number | null): position is number =>
+  position !== null && position !== 0;
+
+interface SidebarEntry {
+  id: string;
+  position: number | null;
+}
+
+/**
+ * The sidebar order with one space moved to `position`: placed spaces
+ * ascending (the moved one after those at its own position), then the
+ * unplaced ones in the order given. `entries` come in the list's tie order.
+ */
+function sidebarOrderAfterMove(
+  entries: readonly SidebarEntry[],
+  movedId: string,
+  position: number,
+): string[] {
+  const others = entries.filter((entry) => entry.id !== movedId);
+  const placed = others
+    .filter((entry): entry is { id: string; position: number } => isPlaced(entry.position))
+    .sort((a, b) => a.position - b.position);
+  const unplaced = others.filter((entry) => !isPlaced(entry.position));
+  const after = placed.findIndex((entry) => entry.position > position);
+  const at = after === -1 ? placed.length : after;
+  return [
+    ...placed.slice(0, at).map((entry) => entry.id),
+    movedId,
+    ...placed.slice(at).map((entry) => entry.id),
+    ...unplaced.map((entry) => entry.id),
+  ];
+}
+
 /**
  * Stores one member's sidebar position for a space. The order is each member's
- * own, so it lives on the membership row, not on the space.
+ * own, so it lives on the membership row, not on the space. A position that
+ * (nearly) meets another of the member's in that team spreads all of them
+ * out again, 1024 apart in the current order. Answers the spaces whose
+ * position changed, the given one first; none when the user is not a member.
  */
-export async function setSpacePosition(
+export function setSpacePosition(
   db: Db,
   projectId: string,
   userId: string,
   position: number,
-): Promise<boolean> {
-  const result = await db
-    .updateTable("project_members")
-    .set({ position })
-    .where("project_id", "=", projectId)
-    .where("user_id", "=", userId)
-    .executeTakeFirst();
-  return Number(result.numUpdatedRows) === 1;
+): Promise<string[]> {
+  return inTransaction(db, async (db) => {
+    const result = await db
+      .updateTable("project_members")
+      .set({ position })
+      .where("project_id", "=", projectId)
+      .where("user_id", "=", userId)
+      .executeTakeFirst();
+    if (Number(result.numUpdatedRows) !== 1) return [];
+    if (!isPlaced(position)) return [projectId];
+
+    const { teamId } = await spaceRow(db, projectId);
+    // The personal space leads the unplaced ones, as in the sidebar.
+    const entries = await db
+      .selectFrom("project_members as pm")
+      .innerJoin("projects as p", "p.id", "pm.project_id")
+      .select(["pm.project_id as id", "pm.position"])
+      .where("pm.user_id", "=", userId)
+      .where("p.team_id", "=", teamId)
+      .orderBy("p.is_personal", "desc")
+      .orderBy("p.created_at")
+      .orderBy("p.id")
+      .execute();
+    const crowded = entries.some(
+      (entry) =>
+        entry.id !== projectId &&
+        isPlaced(entry.position) &&
+        Math.abs(entry.position - position) <= NEAR,
+    );
+    if (!crowded) return [projectId];
+
+    const stored = new Map(entries.map((entry) => [entry.id, entry.position]));
+    const changed = [projectId];
+    const order = sidebarOrderAfterMove(entries, projectId, position);
+    for (const [index, id] of order.entries()) {
+      const spread = (index + 1) * STEP;
+      if (stored.get(id) === spread) continue;
+      await db
+        .updateTable("project_members")
+        .set({ position: spread })
+        .where("project_id", "=", id)
+        .where("user_id", "=", userId)
+        .execute();
+      if (id !== projectId) changed.push(id);
+    }
+    return changed;
+  });
 }

@@ -77,6 +77,28 @@ export async function isActiveMember(db: Db, teamId: string, userId: string): Pr
   return row !== undefined;
 }
 
+/**
+ * Whether the user is an active member of a team the other belongs to (as an
+ * active member too, when `otherActive`).
+ */
+export async function sharesATeam(
+  db: Db,
+  userId: string,
+  otherId: string,
+  otherActive = false,
+): Promise<boolean> {
+  const row = await db
+    .selectFrom("team_members as a")
+    .innerJoin("team_members as b", "b.team_id", "a.team_id")
+    .select("a.team_id")
+    .where("a.user_id", "=", userId)
+    .where("a.status", "=", "active")
+    .where("b.user_id", "=", otherId)
+    .$if(otherActive, (query) => query.where("b.status", "=", "active"))
+    .executeTakeFirst();
+  return row !== undefined;
+}
+
 /** Logo and name only: what the public share and meeting pages show. */
 export async function teamFace(
   db: Db,
