@@ -1,4 +1,13 @@
-import type { ComponentPropsWithRef, ReactNode } from "react";
+import {
+  useLayoutEffect,
+  useRef,
+  useState,
+  type ComponentPropsWithRef,
+  type KeyboardEvent,
+  type MouseEvent,
+  type ReactNode,
+} from "react";
+import { createPortal } from "react-dom";
 import * as MenuPrimitive from "@radix-ui/react-dropdown-menu";
 import { cn } from "./cn";
 import { Icon, type IconName } from "./Icon";
@@ -90,4 +99,116 @@ export function MenuSeparator({
   ...rest
 }: ComponentPropsWithRef<typeof MenuPrimitive.Separator>) {
   return <MenuPrimitive.Separator className={cn("-mx-1 my-1 h-px bg-line", className)} {...rest} />;
+}
+
+export interface MenuPoint {
+  x: number;
+  y: number;
+}
+
+/** Below the element's start, where a menu opened from the keyboard shows. */
+function pointBelow(element: Element): MenuPoint {
+  const box = element.getBoundingClientRect();
+  return { x: box.left, y: box.bottom };
+}
+
+// React passes events up from portals, e.g. from an open menu; those are not the element's.
+const fromInside = (event: { currentTarget: Element; target: EventTarget }) =>
+  event.target instanceof Node && event.currentTarget.contains(event.target);
+
+/**
+ * Handlers that open a context menu: at the pointer on a right-click, and below
+ * the element for the keyboard's menu key or Shift+F10.
+ */
+export function contextMenuHandlers(open: (at: MenuPoint) => void) {
+  return {
+    onContextMenu: (event: MouseEvent<HTMLElement>) => {
+      if (!fromInside(event)) return;
+      event.preventDefault();
+      // Browsers that send the keyboard's context menu as a pointer event put it at 0, 0.
+      const fromKeyboard = event.clientX === 0 && event.clientY === 0;
+      open(fromKeyboard ? pointBelow(event.currentTarget) : { x: event.clientX, y: event.clientY });
+    },
+    onKeyDown: (event: KeyboardEvent<HTMLElement>) => {
+      if (event.key !== "ContextMenu" && !(event.key === "F10" && event.shiftKey)) return;
+      if (!fromInside(event)) return;
+      event.preventDefault();
+      open(pointBelow(event.currentTarget));
+    },
+  };
+}
+
+export interface ContextMenuProps {
+  /** Where the menu shows (viewport coordinates); null keeps it closed. */
+  at: MenuPoint | null;
+  onClose: () => void;
+  /** The menu's accessible name. */
+  label: string;
+  className?: string;
+  children?: ReactNode;
+}
+
+/**
+ * A menu opened at a point rather than from a button, e.g. on a right-click
+ * (see `contextMenuHandlers`). Closing it returns focus to where it was, unless
+ * the user clicked elsewhere. Not modal, so a right-click on another entry
+ * closes it and opens that entry's menu.
+ */
+export function ContextMenu({ at, onClose, label, className, children }: ContextMenuProps) {
+  const open = at !== null;
+  // The last point stays the anchor while the menu animates out.
+  const [anchor, setAnchor] = useState(at);
+  if (at && at !== anchor) setAnchor(at);
+  const opener = useRef<HTMLElement | null>(null);
+  const outside = useRef(false);
+  // Layout effects run before the menu's own focus moves into it.
+  useLayoutEffect(() => {
+    if (!open) return;
+    opener.current = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    outside.current = false;
+  }, [open]);
+  return (
+    <MenuPrimitive.Root
+      open={open}
+      modal={false}
+      onOpenChange={(next) => {
+        if (!next) onClose();
+      }}
+    >
+      {anchor &&
+        createPortal(
+          <MenuPrimitive.Trigger asChild>
+            <span
+              aria-hidden
+              style={{
+                position: "fixed",
+                left: anchor.x,
+                top: anchor.y,
+                width: 0,
+                height: 0,
+                pointerEvents: "none",
+              }}
+            />
+          </MenuPrimitive.Trigger>,
+          document.body,
+        )}
+      <MenuContent
+        aria-label={label}
+        aria-labelledby={undefined}
+        side="bottom"
+        align="start"
+        sideOffset={2}
+        className={className}
+        onInteractOutside={() => {
+          outside.current = true;
+        }}
+        onCloseAutoFocus={(event) => {
+          event.preventDefault();
+          if (!outside.current) opener.current?.focus();
+        }}
+      >
+        {children}
+      </MenuContent>
+    </MenuPrimitive.Root>
+  );
 }

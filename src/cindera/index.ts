@@ -17,6 +17,7 @@ export { Input, type InputProps } from "./Input";
 export { Checkbox, type CheckboxProps } from "./Checkbox";
 export { Dialog, DialogClose, type DialogProps, type DialogSize } from "./Dialog";
 export {
+  ContextMenu,
   Menu,
   MenuCheckboxItem,
   MenuContent,
@@ -25,7 +26,10 @@ export {
   MenuLabel,
   MenuSeparator,
   MenuTrigger,
+  contextMenuHandlers,
+  type ContextMenuProps,
   type MenuItemProps,
+  type MenuPoint,
 } from "./Menu";
 export { Tooltip, type TooltipProps } from "./Tooltip";
 export { Avatar, type AvatarProps, type AvatarSize } from "./Avatar";

@@ -1,10 +1,7 @@
 import { useCallback, useEffect, useRef, useState, type CSSProperties } from "react";
-import { useQuery } from "@apollo/client";
 import { useTranslation } from "react-i18next";
 import DialogHost from "@/components/Dialogs/DialogHost";
 import { useDashboardStore } from "@/components/stores";
-import { GET_PROJECTS } from "@/js/queries/spaces";
-import type { GetProjectsQuery } from "@/js/types/graphql";
 import { activeRailItem, type RailItem } from "@/hooks/dashboard/address";
 import { showsChats, sidebarMode, treeCategory } from "@/hooks/dashboard/sidebar";
 import { useDashboardAddress, useOneTimeQuery } from "@/hooks/dashboard/useDashboardAddress";
@@ -12,10 +9,8 @@ import { useDashboardTheme } from "@/hooks/dashboard/useDashboardTheme";
 import { useNarrow } from "@/hooks/dashboard/useNarrow";
 import { useRecentChats } from "@/hooks/dashboard/useRecentChats";
 import { useInitializeUser } from "@/hooks/session/useInitializeUser";
-import { spaceList } from "@/hooks/spaces/spaceList";
 import { useWorkspaceSubscriptions } from "@/hooks/subscriptions/useWorkspaceSubscriptions";
 import { useTeamCurrent } from "@/hooks/teams/useTeamCurrent";
-import { useCurrentUser } from "@/hooks/users/useCurrentUser";
 import { useSupportChat } from "@/utils/analytics/supportChat";
 import { cn } from "@/cindera";
 import { MainView } from "./MainView";
@@ -43,14 +38,8 @@ export default function DashboardLayout() {
   const { space, category, isChat, pathname } = address;
   const { variables } = useDashboardTheme();
   const narrow = useNarrow();
-  const { user } = useCurrentUser();
   const { users: teamMembers } = useTeamCurrent();
   const { chats, loading: chatsLoading } = useRecentChats();
-  const { data: projectData, loading: spacesLoading } = useQuery<GetProjectsQuery>(GET_PROJECTS, {
-    fetchPolicy: "cache-first",
-  });
-  const spaces = spaceList(projectData?.getProjects, user?.id);
-  const spaceRecord = space ? (spaces.find((entry) => entry.id === space) ?? null) : null;
   const chat = isChat ? (chats.find((entry) => entry.id === address.chatId) ?? null) : null;
 
   const pinned = useDashboardStore((state) => state.isSidebarActive);
@@ -146,8 +135,6 @@ export default function DashboardLayout() {
       <div className="flex min-w-0 flex-1 flex-col">
         <TopBar
           space={space}
-          spaceRecord={spaceRecord}
-          spacesLoading={spacesLoading}
           chat={chat}
           isChat={isChat}
           teamMembers={teamMembers}

@@ -1,9 +1,10 @@
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router-dom";
 import { Avatar, Icon, IconButton, Skeleton, Tooltip, cn } from "@/cindera";
+import { SpaceTile } from "@/components/Spaces/SpaceTile";
 import { useDashboardStore } from "@/components/stores";
-import { pictureUrl } from "@/hooks/dashboard/records";
 import type { ChatEntry } from "@/hooks/dashboard/useRecentChats";
+import { useSpaceData } from "@/hooks/spaces/useSpaceData";
 import { useCurrentUser } from "@/hooks/users/useCurrentUser";
 import { AvatarMenu } from "./AvatarMenu";
 import { NotificationsMenu } from "./NotificationsMenu";
@@ -20,9 +21,6 @@ export interface SpaceSummary {
 
 export interface TopBarProps {
   space: string | null;
-  /** The space record, when known. */
-  spaceRecord: SpaceSummary | null;
-  spacesLoading: boolean;
   chat: ChatEntry | null;
   isChat: boolean;
   teamMembers: readonly Member[];
@@ -30,13 +28,15 @@ export interface TopBarProps {
   sidebarButton: { label: string; onClick: () => void } | null;
 }
 
-function Location({
-  space,
-  spaceRecord,
-  spacesLoading,
-  chat,
-  isChat,
-}: Omit<TopBarProps, "teamMembers" | "sidebarButton">) {
+interface LocationProps {
+  space: string | null;
+  spaceRecord: SpaceSummary | null;
+  spacesLoading: boolean;
+  chat: ChatEntry | null;
+  isChat: boolean;
+}
+
+function Location({ space, spaceRecord, spacesLoading, chat, isChat }: LocationProps) {
   const { t } = useTranslation();
   const navigate = useNavigate();
   const heading = "flex min-w-0 items-center gap-2 text-base font-semibold";
@@ -75,13 +75,7 @@ function Location({
             <Icon name="user" size={16} />
           </span>
         ) : (
-          <Avatar
-            src={pictureUrl(spaceRecord.logo)}
-            name={name}
-            color={spaceRecord.color}
-            shape="square"
-            size="sm"
-          />
+          <SpaceTile name={name} logo={spaceRecord.logo} color={spaceRecord.color} size="sm" />
         )}
         <span className="truncate">{name}</span>
       </button>
@@ -92,7 +86,9 @@ function Location({
 /** Where the user is, search, the people here, and the user's own buttons. */
 export function TopBar(props: TopBarProps) {
   const { t } = useTranslation();
-  const { space, spaceRecord, teamMembers, sidebarButton } = props;
+  const { space, teamMembers, sidebarButton } = props;
+  const { space: found, loading: spacesLoading } = useSpaceData(space);
+  const spaceRecord = found ?? null;
   const { user } = useCurrentUser();
   const setModal = useDashboardStore((state) => state.setModal);
   const slidebar = useDashboardStore((state) => state.slidebar);
@@ -111,7 +107,13 @@ export function TopBar(props: TopBarProps) {
         />
       )}
       <div className="min-w-0 flex-1 md:flex-none md:max-w-[30%]">
-        <Location {...props} />
+        <Location
+          space={space}
+          spaceRecord={spaceRecord}
+          spacesLoading={spacesLoading}
+          chat={props.chat}
+          isChat={props.isChat}
+        />
       </div>
       <button
         type="button"

@@ -11,7 +11,7 @@ describe("the dialog host", () => {
 
   it.each([
     ["task", "New Task"],
-    ["project", "New Space"],
+    ["event", "New Event"],
     ["inviteTeam", "Invite to Team"],
     ["syncCalendar", "Sync Calendars"],
   ])("answers %s, whose screen comes later, with a labelled dialog that closes", (type, title) => {

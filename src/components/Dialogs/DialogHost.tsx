@@ -1,5 +1,6 @@
 import { lazy, Suspense, type ComponentType, type LazyExoticComponent } from "react";
 import { useDashboardStore } from "@/components/stores";
+import { useLeaveConfirmation } from "@/hooks/spaces/leaveConfirmation";
 import ComingSoonDialog from "./ComingSoonDialog";
 
 type DialogComponent = LazyExoticComponent<ComponentType>;
@@ -8,11 +9,15 @@ type DialogComponent = LazyExoticComponent<ComponentType>;
 // time it opens, so the dashboard does not carry dialogs nobody opened.
 const DIALOGS: Readonly<Record<string, DialogComponent>> = {
   welcomeuser: lazy(() => import("./WelcomeUser/WelcomeUserDialog")),
+  project: lazy(() => import("@/components/Spaces/SpaceDialog/SpaceDialog")),
+  inviteUser: lazy(() => import("@/components/Spaces/InviteMembers/InviteMembersDialog")),
 };
+
+// Asked over whatever dialog is open, so it is not one of the kinds above.
+const LeaveSpaceConfirm = lazy(() => import("@/components/Spaces/LeaveSpaceConfirm"));
 
 // Kinds the dashboard already opens whose screens come later, by their title's key.
 const COMING_SOON: Readonly<Record<string, string>> = {
-  project: "dashboard.create.space",
   task: "dashboard.create.task",
   event: "dashboard.create.event",
   privat: "dashboard.create.message",
@@ -21,7 +26,6 @@ const COMING_SOON: Readonly<Record<string, string>> = {
   folder: "dashboard.create.doc_folder",
   upload: "dashboard.create.upload",
   search: "dashboard.search",
-  inviteUser: "dashboard.invite_space",
   inviteTeam: "dashboard.invite_team",
   phone: "dashboard.download_app",
   syncCalendar: "placeholder.sync_calendar",
@@ -38,15 +42,28 @@ export function dialogFor(type: string | undefined): DialogComponent | null {
   return type !== undefined && Object.hasOwn(DIALOGS, type) ? DIALOGS[type] : null;
 }
 
-/** Renders the dialog the dashboard store names. */
-export default function DialogHost() {
-  const type = useDashboardStore((state) => state.modal?.type);
+function OpenDialog({ type }: { type: string | undefined }) {
   const Dialog = dialogFor(type);
   const comingSoon = comingSoonTitle(type);
   if (!Dialog) return comingSoon ? <ComingSoonDialog key={type} titleKey={comingSoon} /> : null;
+  return <Dialog />;
+}
+
+/** Renders the dialog the dashboard store names, and the leave question when asked. */
+export default function DialogHost() {
+  const type = useDashboardStore((state) => state.modal?.type);
+  const leaving = useLeaveConfirmation((state) => state.space !== null);
+  // Apart, so loading one never hides the other.
   return (
-    <Suspense fallback={null}>
-      <Dialog />
-    </Suspense>
+    <>
+      <Suspense fallback={null}>
+        <OpenDialog type={type} />
+      </Suspense>
+      {leaving && (
+        <Suspense fallback={null}>
+          <LeaveSpaceConfirm />
+        </Suspense>
+      )}
+    </>
   );
 }

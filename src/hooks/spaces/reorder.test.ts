@@ -18,6 +18,20 @@ describe("reorderSpace", () => {
     ["third to first when nothing is placed yet", [s("p", 0, true), s("a"), s("b")], 2, 0, "bpa"],
     ["an unplaced space between placed ones", [s("a", 100), s("b", 200), s("c")], 2, 1, "acb"],
     ["a space whose neighbours straddle 0", [s("a", -100), s("b", 100), s("c", 300)], 2, 1, "acb"],
+    [
+      "the unplaced personal space to the top",
+      [s("a", 100), s("b", 200), s("p", 0, true)],
+      2,
+      0,
+      "pab",
+    ],
+    [
+      "the placed personal space to the end",
+      [s("p", 50, true), s("a", 100), s("b", 200)],
+      0,
+      2,
+      "abp",
+    ],
   ])("puts %s where it was dropped", (_case, spaces, from, to, expected) => {
     const result = reorderSpace(spaces, from, to);
     expect(result).not.toBeNull();

@@ -32,7 +32,14 @@ function space(id: string, position: number | null, isPersonal = false) {
   };
 }
 
-function setup() {
+type Seed = [id: string, position: number | null, isPersonal?: boolean];
+const UNPLACED: Seed[] = [
+  ["personal", null, true],
+  ["web", null],
+  ["mkt", null],
+];
+
+function setup(seeds: Seed[] = UNPLACED) {
   const gate = new ServiceGate();
   const user = userRecord("me");
   signInAs(user);
@@ -40,7 +47,9 @@ function setup() {
   const client = seededClient(gate, { user, team, teams: [team] });
   client.writeQuery({
     query: GET_PROJECTS,
-    data: { getProjects: [space("personal", null, true), space("web", null), space("mkt", null)] },
+    data: {
+      getProjects: seeds.map(([id, position, isPersonal]) => space(id, position, isPersonal)),
+    },
   });
   const { result } = renderHook(() => ({ list: useSidebarSpaces(), reorder: useSpaceReorder() }), {
     wrapper: providers(client, "/overview"),
@@ -69,6 +78,23 @@ describe("useSpaceReorder", () => {
     expect(operation.variables).toEqual({ project: "mkt", position: 100 });
     await waitFor(() => expect(order()).toEqual(["mkt", "personal", "web"]));
     expect(gate.pending).toHaveLength(0);
+  });
+
+  it("moves the personal space like any other", async () => {
+    const { gate, order, drop } = setup([
+      ["web", 100],
+      ["mkt", 200],
+      ["personal", null, true],
+    ]);
+    expect(order()).toEqual(["web", "mkt", "personal"]);
+    drop(2, 0);
+    await waitFor(() => expect(gate.pending).toHaveLength(1));
+    expect(order()).toEqual(["personal", "web", "mkt"]);
+    expect(gate.confirm({ updateSpacePosition: true }).variables).toEqual({
+      project: "personal",
+      position: 50,
+    });
+    await waitFor(() => expect(order()).toEqual(["personal", "web", "mkt"]));
   });
 
   it("puts the space back when the service refuses", async () => {

@@ -17,16 +17,16 @@ interface Placeable {
 /**
  * Moves a space in the sidebar: the new position is predicted into the cached
  * space list at once and kept when the service agrees; a failure rolls it back
- * (the transport shows the error).
+ * (the transport shows the error). Answers the move, or null when nothing moves.
  */
 export function useSpaceReorder() {
   const [mutate] = useMutation<UpdateSpacePositionMutation, UpdateSpacePositionMutationVariables>(
     UPDATE_SPACE_POSITION,
   );
   return useCallback(
-    (spaces: readonly Placeable[], source: number, destination: number): boolean => {
+    <T extends Placeable>(spaces: readonly T[], source: number, destination: number) => {
       const move = reorderSpace(spaces, source, destination);
-      if (!move) return false;
+      if (!move) return null;
       mutate({
         variables: { project: move.id, position: move.position },
         optimisticResponse: { updateSpacePosition: true },
@@ -35,7 +35,7 @@ export function useSpaceReorder() {
           updateSpaceCache(cache, { __typename: "Project", id: move.id, position: move.position });
         },
       }).catch(() => {});
-      return true;
+      return move;
     },
     [mutate],
   );

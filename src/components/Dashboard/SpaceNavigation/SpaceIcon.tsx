@@ -1,6 +1,7 @@
 import { Icon } from "@/cindera";
+import { SpaceTile } from "@/components/Spaces/SpaceTile";
 
-/** A space's logo, else its colour with the first letter; the personal space has its own icon. */
+/** A space's tile in the sidebar; the personal space has its own icon. */
 export function SpaceIcon({
   name,
   logo,
@@ -12,28 +13,15 @@ export function SpaceIcon({
   color: string | null | undefined;
   isPersonal: boolean;
 }) {
-  const box = "flex size-5 shrink-0 items-center justify-center overflow-hidden rounded-md";
   if (isPersonal) {
     return (
-      <span aria-hidden className={`${box} bg-primary-soft text-primary`}>
+      <span
+        aria-hidden
+        className="bg-primary-soft text-primary flex size-5 shrink-0 items-center justify-center rounded-md"
+      >
         <Icon name="user" size={13} />
       </span>
     );
   }
-  if (logo) {
-    return (
-      <span aria-hidden className={box}>
-        <img src={logo} alt="" className="size-full object-cover" />
-      </span>
-    );
-  }
-  return (
-    <span
-      aria-hidden
-      className={`${box} text-[11px] font-semibold text-white`}
-      style={{ backgroundColor: color || "#D5E1E4" }}
-    >
-      {(name?.trim()[0] ?? "").toUpperCase()}
-    </span>
-  );
+  return <SpaceTile name={name} logo={logo} color={color} size="xs" />;
 }

@@ -1,7 +1,7 @@
-import type { KeyboardEvent, ReactNode } from "react";
+import { useState, type KeyboardEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { Link } from "react-router-dom";
-import { Icon, cn } from "@/cindera";
+import { Icon, cn, contextMenuHandlers, type MenuPoint } from "@/cindera";
 import type { SidebarSpace } from "@/hooks/spaces/useSidebarSpaces";
 import { Arrow } from "./rows";
 import { SpaceIcon } from "./SpaceIcon";
@@ -30,6 +30,7 @@ export function SpaceItem(props: SpaceItemProps) {
   const { space, category, active, expanded, mark } = props;
   const name = space.name ?? "";
   const personal = space.isPersonal === true;
+  const [menuAt, setMenuAt] = useState<MenuPoint | null>(null);
   const onHandleKey = (event: KeyboardEvent<HTMLButtonElement>) => {
     if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
     event.preventDefault();
@@ -47,7 +48,10 @@ export function SpaceItem(props: SpaceItemProps) {
           "after:bg-primary after:absolute after:inset-x-1 after:-bottom-px after:h-0.5",
       )}
     >
-      <div className="group relative flex min-w-0 items-center gap-0.5">
+      <div
+        className="group relative flex min-w-0 items-center gap-0.5"
+        {...contextMenuHandlers(setMenuAt)}
+      >
         <Arrow
           expanded={expanded}
           disabled={!props.expandable}
@@ -62,28 +66,33 @@ export function SpaceItem(props: SpaceItemProps) {
             "flex min-w-0 flex-1 items-center gap-2 rounded-md px-1.5 py-1.5 text-sm outline-none",
             "focus-visible:ring-primary focus-visible:ring-2",
             active ? "bg-primary-soft text-primary font-medium" : "text-fg hover:bg-surface-hover",
-            // Room for the handle and the menu, which show over the row's end.
-            !personal && "group-focus-within:pr-14 group-hover:pr-14",
+            // Room for the handle and the menu button, which show over the row's end.
+            personal
+              ? "group-focus-within:pr-7 group-hover:pr-7"
+              : "group-focus-within:pr-14 group-hover:pr-14",
           )}
         >
           <SpaceIcon name={name} logo={space.logo} color={space.color} isPersonal={personal} />
           <span className="truncate">{name}</span>
         </Link>
-        {!personal && (
-          <div className="absolute inset-y-0 right-0.5 flex items-center gap-0.5">
-            <button
-              type="button"
-              ref={props.handleRef}
-              aria-label={t("space_nav.move", { name })}
-              title={t("space_nav.move_hint")}
-              onKeyDown={onHandleKey}
-              className="text-fg-subtle hover:bg-surface-hover focus-visible:ring-primary flex size-6 shrink-0 cursor-grab items-center justify-center rounded opacity-0 outline-none group-focus-within:opacity-100 group-hover:opacity-100 focus-visible:ring-2"
-            >
-              <Icon name="grip" size={14} />
-            </button>
-            <SpaceMenu space={space.id} name={name} category={category} />
-          </div>
-        )}
+        <div className="absolute inset-y-0 right-0.5 flex items-center gap-0.5">
+          <button
+            type="button"
+            ref={props.handleRef}
+            aria-label={t("space_nav.move", { name })}
+            title={t("space_nav.move_hint")}
+            onKeyDown={onHandleKey}
+            className="text-fg-subtle hover:bg-surface-hover focus-visible:ring-primary flex size-6 shrink-0 cursor-grab items-center justify-center rounded opacity-0 outline-none group-focus-within:opacity-100 group-hover:opacity-100 focus-visible:ring-2"
+          >
+            <Icon name="grip" size={14} />
+          </button>
+          <SpaceMenu
+            space={space}
+            category={category}
+            contextAt={menuAt}
+            onContextClose={() => setMenuAt(null)}
+          />
+        </div>
       </div>
       {props.children}
     </li>

@@ -98,11 +98,12 @@ function SpaceList(props: SpaceNavigationProps & { spaces: SidebarSpace[] }) {
   }, [focusAfterMove, spaces]);
 
   const move = (source: number, destination: number, byKeyboard = false) => {
-    const moved = spaces[source];
-    if (!reorder(spaces, source, destination)) return;
-    setAnnouncement(
-      t("space_nav.moved", { name: moved.name, place: destination + 1, count: spaces.length }),
-    );
+    const moved = reorder(spaces, source, destination);
+    if (!moved) return;
+    // Where it shows, which among unplaced spaces can differ from where it was dropped.
+    const place = moved.spaces.findIndex((entry) => entry.id === moved.id) + 1;
+    const name = spaces[source].name;
+    setAnnouncement(t("space_nav.moved", { name, place, count: spaces.length }));
     if (byKeyboard) setFocusAfterMove(moved.id);
   };
   const drag = useSpaceDrag(spaces.length, move);
@@ -128,7 +129,7 @@ function SpaceList(props: SpaceNavigationProps & { spaces: SidebarSpace[] }) {
               }}
               mark={drag.markAt(index)}
               dragging={drag.dragging === index}
-              rowProps={drag.rowProps(index, space.isPersonal !== true)}
+              rowProps={drag.rowProps(index)}
             >
               {expanded && tree === "tasks" && (
                 <TaskLists space={space.id} route={space.id === routeSpace ? id : undefined} />

@@ -22,10 +22,9 @@ export function useSpaceDrag(count: number, onMove: (source: number, destination
     setMark(null);
   };
 
-  const rowProps = (index: number, draggable: boolean) => ({
-    draggable,
+  const rowProps = (index: number) => ({
+    draggable: true,
     onDragStart: (event: DragEvent<HTMLElement>) => {
-      if (!draggable) return;
       event.dataTransfer.effectAllowed = "move";
       event.dataTransfer.setData(SPACE_TYPE, String(index));
       setSource(index);
