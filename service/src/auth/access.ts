@@ -13,8 +13,16 @@ import { visibleEvent, type EventRef } from "../domain/events/events.js";
 import { visibleFile, type FileRef } from "../domain/files/files.js";
 import { visibleFolder, type FolderRef } from "../domain/folders/folders.js";
 import { placeOfMessage, type MessagePlace } from "../domain/messages/read.js";
-import { memberSpace, memberSpaceOfTask, type SpaceRef } from "../domain/spaces/membership.js";
+import {
+  memberSpace,
+  memberSpaceOfTask,
+  personalSpaceOf,
+  type SpaceRef,
+} from "../domain/spaces/membership.js";
 import { tagSpace } from "../domain/tags/tags.js";
+import { spacesOfStates } from "../domain/tasks/states.js";
+import { spacesOfTasks } from "../domain/tasks/task-refs.js";
+import { taskOfEntry } from "../domain/tasks/time-entries.js";
 import { isActiveMember, type SharedItemOwner } from "../domain/teams/teams.js";
 import type { SessionState } from "./sessions.js";
 
@@ -94,12 +102,67 @@ export class Access {
     return space;
   }
 
+  /** The given space of the caller's, or without one their personal space. */
+  async spaceOrPersonal(projectId: string | null | undefined): Promise<SpaceRef> {
+    if (projectId) return this.space(projectId);
+    const { viewer, teamId } = await this.team();
+    const personal = await personalSpaceOf(this.db, viewer.userId, teamId);
+    if (!personal) throw notFound("Project");
+    return this.space(personal);
+  }
+
   /** The space of a task the caller can see. */
   async spaceOfTask(taskId: string): Promise<SpaceRef> {
     const { viewer, teamId } = await this.team();
     const space = await memberSpaceOfTask(this.db, taskId, viewer.userId);
     if (!space || space.teamId !== teamId) throw notFound("Task");
     return space;
+  }
+
+  /** The space of a task state the caller can see. */
+  async spaceOfState(stateId: string): Promise<SpaceRef> {
+    return this.oneSpaceOf([stateId], "State", spacesOfStates, Messages.statesOfOneSpace);
+  }
+
+  /** The one space of several states, each of which the caller can see. */
+  async spaceOfStates(stateIds: readonly string[]): Promise<SpaceRef> {
+    return this.oneSpaceOf(stateIds, "State", spacesOfStates, Messages.statesOfOneSpace);
+  }
+
+  /** The one space of several tasks, each of which the caller can see. */
+  async spaceOfTasks(taskIds: readonly string[]): Promise<SpaceRef> {
+    return this.oneSpaceOf(taskIds, "Task", spacesOfTasks, Messages.tasksOfOneSpace);
+  }
+
+  /** The task of a time entry the caller can see, and its space. */
+  async taskOfTimeEntry(entryId: string): Promise<{ taskId: string; space: SpaceRef }> {
+    const { viewer, teamId } = await this.team();
+    const taskId = await taskOfEntry(this.db, entryId);
+    const space = taskId ? await memberSpaceOfTask(this.db, taskId, viewer.userId) : null;
+    if (!taskId || !space || space.teamId !== teamId) throw notFound("Time entry");
+    return { taskId, space };
+  }
+
+  /**
+   * The space all of `ids` belong to. An id the caller cannot see is not
+   * found; records of two spaces the caller can see are refused with `mixed`.
+   */
+  private async oneSpaceOf(
+    ids: readonly string[],
+    kind: string,
+    spacesOf: (db: Db, ids: readonly string[]) => Promise<Map<string, string>>,
+    mixed: string,
+  ): Promise<SpaceRef> {
+    const { viewer, teamId } = await this.team();
+    const found = await spacesOf(this.db, ids);
+    const spaces: SpaceRef[] = [];
+    for (const projectId of new Set(ids.map((id) => found.get(id)))) {
+      const space = projectId ? await memberSpace(this.db, projectId, viewer.userId) : null;
+      if (!space || space.teamId !== teamId) throw notFound(kind);
+      spaces.push(space);
+    }
+    if (spaces.length !== 1) throw new ServiceError(mixed);
+    return spaces[0];
   }
 
   // Chats and messages.

@@ -70,6 +70,15 @@ export const ROOT_POLICIES: Readonly<Record<string, RootPolicy>> = {
   "Mutation.delTask": "session",
   "Mutation.followTask": "session",
   "Mutation.unfollowTask": "session",
+  "Mutation.updateSubtaskPosition": "session",
+  "Mutation.updateTaskPositions": "session",
+  "Mutation.addTimeEntry": "session",
+  "Mutation.removeTimeEntry": "session",
+  "Query.getStatesProject": "session",
+  "Mutation.createState": "session",
+  "Mutation.updateState": "session",
+  "Mutation.deleteState": "session",
+  "Mutation.updateStates": "session",
   "Subscription.subTask": "session",
 
   // Chats.

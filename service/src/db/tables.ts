@@ -319,6 +319,17 @@ export interface TasksTable {
   updated_at: string;
 }
 
+export interface TimeEntriesTable {
+  id: string;
+  task_id: string;
+  user_id: string | null;
+  /** Seconds. */
+  duration: number;
+  description: string | null;
+  start_time: string;
+  created_at: string;
+}
+
 export interface TeamMembersTable {
   team_id: string;
   user_id: string;
@@ -419,5 +430,6 @@ export interface Tables {
   tasks: TasksTable;
   team_members: TeamMembersTable;
   teams: TeamsTable;
+  time_entries: TimeEntriesTable;
   users: UsersTable;
 }

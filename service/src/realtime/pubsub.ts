@@ -157,8 +157,11 @@ export interface ServiceEvents extends Record<string, unknown> {
   message: { messageId: string; chat: ChatEventScope };
   reaction: { reactionId: string; chat: ChatEventScope };
   privat: { privatId: string };
-  /** A task changed; keyed by the team of its space. */
-  task: { taskId: string };
+  /**
+   * A task changed; keyed by the team of its space. `removed` can no longer
+   * see it (deleted, or moved to a space they are not in).
+   */
+  task: { taskId: string; removed?: readonly string[] };
   /**
    * A space changed; keyed by each user who should hear of it: its members and
    * anyone just removed from it (`removed`). `gone` describes a deleted space.

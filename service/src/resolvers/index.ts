@@ -8,6 +8,7 @@ import { integrationResolvers } from "./integrations.js";
 import { messageResolvers } from "./messages.js";
 import { sessionResolvers } from "./session.js";
 import { spaceResolvers } from "./spaces.js";
+import { stateResolvers } from "./states.js";
 import { tagResolvers } from "./tags.js";
 import { taskResolvers } from "./tasks.js";
 import { teamResolvers } from "./teams.js";
@@ -26,6 +27,7 @@ export const AREAS: readonly RootResolvers[] = [
   spaceResolvers,
   tagResolvers,
   taskResolvers,
+  stateResolvers,
   chatResolvers,
   messageResolvers,
   folderResolvers,

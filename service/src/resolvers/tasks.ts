@@ -3,11 +3,27 @@ import type { ServiceContext } from "../context.js";
 import { notFound } from "../errors.js";
 import { isActiveMember } from "../domain/teams/teams.js";
 import { personalSpaceOf } from "../domain/spaces/membership.js";
-import { publishTaskChanges, seesTask } from "../domain/tasks/events.js";
+import {
+  publishTaskChanges,
+  seesTask,
+  taskAudiences,
+  type TaskAudience,
+} from "../domain/tasks/events.js";
 import { deleteTask, duplicateTask, follow } from "../domain/tasks/lifecycle.js";
+import {
+  pairPositions,
+  positionField,
+  setSubtaskPosition,
+  setTaskPositions,
+} from "../domain/tasks/positions.js";
 import { readTask, readTasks, taskIdsVisibleTo } from "../domain/tasks/read.js";
+import { taskWithDescendants } from "../domain/tasks/task-refs.js";
+import { addTimeEntry, removeTimeEntry } from "../domain/tasks/time-entries.js";
 import { createTask, editTask, type TaskInput } from "../domain/tasks/write.js";
+import type { ServiceEvents } from "../realtime/pubsub.js";
 import type { RootResolvers } from "./types.js";
+
+type TaskEvent = ServiceEvents["task"];
 
 async function getTasks(
   _: unknown,
@@ -33,8 +49,9 @@ async function answer(
   { db, access, events }: ServiceContext,
   taskId: string,
   changed: Iterable<string> = [taskId],
+  before?: ReadonlyMap<string, TaskAudience>,
 ) {
-  await publishTaskChanges(db, events, changed);
+  await publishTaskChanges(db, events, changed, before);
   return readTask(db, (await access.viewer()).userId, taskId);
 }
 
@@ -67,7 +84,9 @@ async function ediTask(
   const current = await access.spaceOfTask(id);
   const target = project ?? newproject;
   const toSpace = target && target !== current.id ? (await access.space(target)).id : undefined;
-  return answer(context, id, await editTask(db, id, input, toSpace));
+  // Members of the old space who are not in the new one must see the task go.
+  const before = toSpace ? await taskAudiences(db, await taskWithDescendants(db, id)) : undefined;
+  return answer(context, id, await editTask(db, id, input, toSpace), before);
 }
 
 async function duplicate(
@@ -90,9 +109,10 @@ async function delTask(
   { db, access, events }: ServiceContext,
 ) {
   await access.spaceOfTask(args.task);
+  const before = await taskAudiences(db, await taskWithDescendants(db, args.task));
   const deleted = await deleteTask(db, args.task, args.delSubtasks === true);
-  // Subtasks kept are top-level tasks now; the others' deletion shows on the next read.
-  await publishTaskChanges(db, events, deleted.detached);
+  // Subtasks kept are top-level tasks now; removed tasks leave every board.
+  await publishTaskChanges(db, events, [...deleted.removed, ...deleted.detached], before);
   return { id: deleted.id, parentTask: deleted.parentTask };
 }
 
@@ -104,6 +124,66 @@ function following(value: boolean) {
     return answer(context, args.task);
   };
 }
+
+async function updateSubtaskPosition(
+  _: unknown,
+  args: { task: string; position: number },
+  { db, access, events }: ServiceContext,
+) {
+  await access.spaceOfTask(args.task);
+  await publishTaskChanges(db, events, await setSubtaskPosition(db, args.task, args.position));
+  return true;
+}
+
+async function updateTaskPositions(
+  _: unknown,
+  args: { field: string; ids: string[]; positions: number[] },
+  { db, access, events }: ServiceContext,
+) {
+  const field = positionField(args.field);
+  const positions = pairPositions(args.ids, args.positions);
+  if (positions.size === 0) return true;
+  await access.spaceOfTasks([...positions.keys()]);
+  await setTaskPositions(db, field, positions);
+  await publishTaskChanges(db, events, positions.keys());
+  return true;
+}
+
+async function addEntry(
+  _: unknown,
+  args: {
+    id: string;
+    task: string;
+    duration: number;
+    description?: string | null;
+    startTime: string;
+  },
+  { db, access, events }: ServiceContext,
+) {
+  await access.spaceOfTask(args.task);
+  const { task, ...entry } = args;
+  const added = await addTimeEntry(db, {
+    ...entry,
+    taskId: task,
+    userId: (await access.viewer()).userId,
+  });
+  await publishTaskChanges(db, events, [task]);
+  return added;
+}
+
+async function removeEntry(
+  _: unknown,
+  args: { id: string },
+  { db, access, events }: ServiceContext,
+) {
+  const { taskId } = await access.taskOfTimeEntry(args.id);
+  const removed = await removeTimeEntry(db, args.id);
+  await publishTaskChanges(db, events, [taskId]);
+  return removed;
+}
+
+/** What a member is told of a task they can no longer see: only that it left. */
+const goneTask = (id: string) => ({ id, project: null, stateProject: null });
 
 const subTask = {
   async subscribe(_: unknown, args: { team: string }, { db, access, events }: ServiceContext) {
@@ -117,15 +197,15 @@ const subTask = {
       async (event) =>
         (await sessionAlive(db, viewer.sessionId)) &&
         (await isActiveMember(db, teamId, viewer.userId)) &&
-        (await seesTask(db, viewer.userId, teamId, event.taskId)),
+        ((event.removed ?? []).includes(viewer.userId) ||
+          (await seesTask(db, viewer.userId, teamId, event.taskId))),
     );
   },
-  async resolve(
-    event: { taskId: string },
-    _args: { team: string },
-    { db, access }: ServiceContext,
-  ) {
-    return readTask(db, (await access.viewer()).userId, event.taskId);
+  async resolve(event: TaskEvent, args: { team: string }, { db, access }: ServiceContext) {
+    const { userId } = await access.viewer();
+    // Checked again here: a task that left the subscriber's spaces shows nothing of itself.
+    if (!(await seesTask(db, userId, args.team, event.taskId))) return goneTask(event.taskId);
+    return readTask(db, userId, event.taskId);
   },
 };
 
@@ -138,6 +218,10 @@ export const taskResolvers: RootResolvers = {
     delTask,
     followTask: following(true),
     unfollowTask: following(false),
+    updateSubtaskPosition,
+    updateTaskPositions,
+    addTimeEntry: addEntry,
+    removeTimeEntry: removeEntry,
   },
   Subscription: { subTask },
 };

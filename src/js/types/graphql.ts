@@ -306,10 +306,14 @@ export type MessageAi = {
 
 export type Mutation = {
   __typename?: 'Mutation';
+  /** Records time the caller spent on a task; duration in whole seconds, id chosen by the client. */
+  addTimeEntry?: Maybe<TrackingTime>;
   /** Invites a person by e-mail, or an existing user by id, to the caller's current team. */
   addUserTeam?: Maybe<Team>;
   /** Stores the onboarding answers of a team of the caller. */
   configureWorkspace?: Maybe<Team>;
+  /** Adds a state to a space the caller belongs to; position defaults to after the last one. */
+  createState?: Maybe<StateProject>;
   /** Deletes an event; only its author may. */
   delEvent?: Maybe<Event>;
   /** Deletes a file record. */
@@ -328,6 +332,8 @@ export type Mutation = {
   delTask?: Maybe<Task>;
   /** Deletes a doc. */
   delWorkspace?: Maybe<Wall>;
+  /** Deletes a state; its tasks move to the first remaining state. A space keeps at least one state. */
+  deleteState?: Maybe<StateProject>;
   /** Copies a task (without its chat, files and subtasks) right after it; id is the copy's id, chosen by the client. */
   duplicateTask?: Maybe<Task>;
   /** Changes an event; someone who only answers or leaves changes their own place in it. */
@@ -370,6 +376,8 @@ export type Mutation = {
   refreshToken?: Maybe<AuthResult>;
   /** Deletes the signed-in user's account, ends all of its sessions and clears the session cookies. */
   removeAccount?: Maybe<Scalars['Boolean']['output']>;
+  /** Removes a time entry of a task the caller can see. */
+  removeTimeEntry?: Maybe<TrackingTime>;
   /** Takes another member or invitee out of a team of the caller. */
   removeUserTeam?: Maybe<Team>;
   /** Mails a new verification link to an account whose address is not yet confirmed; false when there is none. */
@@ -406,10 +414,27 @@ export type Mutation = {
   updatePassword?: Maybe<AuthResult>;
   /** Places a space in the caller's own sidebar order (ascending); other members' orders do not change. A position within 1e-6 of another of the caller's spreads all of the caller's spaces of that team 1024 apart, in the sidebar order. */
   updateSpacePosition?: Maybe<Scalars['Boolean']['output']>;
+  /** Changes only the fields sent; icon is 1 to 12. */
+  updateState?: Maybe<StateProject>;
+  /** Sets the positions of states of one space, pairwise. */
+  updateStates?: Maybe<Scalars['Boolean']['output']>;
+  /** Places a subtask among its siblings (ascending); a position within 1e-6 of a neighbour renumbers the siblings 1, 2, 3 … in order. */
+  updateSubtaskPosition?: Maybe<Scalars['Boolean']['output']>;
+  /** Sets one position field (positionSection, positionAsignee or positionDuedate) of tasks of one space, pairwise. */
+  updateTaskPositions?: Maybe<Scalars['Boolean']['output']>;
   /** Changes a team of the caller: name, slug, logo, AI switches; user (the caller only) makes it their current team; kick removes another member. */
   updateTeam?: Maybe<Team>;
   /** Changes a doc, or moves it to another folder or space. */
   updateWall?: Maybe<Wall>;
+};
+
+
+export type MutationAddTimeEntryArgs = {
+  description?: InputMaybe<Scalars['String']['input']>;
+  duration: Scalars['Int']['input'];
+  id: Scalars['ID']['input'];
+  startTime: Scalars['DateTime']['input'];
+  task: Scalars['ID']['input'];
 };
 
 
@@ -424,6 +449,13 @@ export type MutationAddUserTeamArgs = {
 export type MutationConfigureWorkspaceArgs = {
   onboarding: TeamOnboardingInput;
   team: Scalars['ID']['input'];
+};
+
+
+export type MutationCreateStateArgs = {
+  position?: InputMaybe<Scalars['Int']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  value?: InputMaybe<Scalars['String']['input']>;
 };
 
 
@@ -470,6 +502,11 @@ export type MutationDelTaskArgs = {
 
 export type MutationDelWorkspaceArgs = {
   wall: Scalars['ID']['input'];
+};
+
+
+export type MutationDeleteStateArgs = {
+  state: Scalars['ID']['input'];
 };
 
 
@@ -636,6 +673,11 @@ export type MutationLoginArgs = {
   email: Scalars['String']['input'];
   password?: InputMaybe<Scalars['String']['input']>;
   project?: InputMaybe<Scalars['ID']['input']>;
+};
+
+
+export type MutationRemoveTimeEntryArgs = {
+  id: Scalars['ID']['input'];
 };
 
 
@@ -813,6 +855,33 @@ export type MutationUpdateSpacePositionArgs = {
 };
 
 
+export type MutationUpdateStateArgs = {
+  icon?: InputMaybe<Scalars['Int']['input']>;
+  position?: InputMaybe<Scalars['Int']['input']>;
+  state: Scalars['ID']['input'];
+  value?: InputMaybe<Scalars['String']['input']>;
+};
+
+
+export type MutationUpdateStatesArgs = {
+  ids?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>>>;
+  positions?: InputMaybe<Array<InputMaybe<Scalars['Int']['input']>>>;
+};
+
+
+export type MutationUpdateSubtaskPositionArgs = {
+  position: Scalars['Float']['input'];
+  task: Scalars['ID']['input'];
+};
+
+
+export type MutationUpdateTaskPositionsArgs = {
+  field: Scalars['String']['input'];
+  ids: Array<Scalars['ID']['input']>;
+  positions: Array<Scalars['Float']['input']>;
+};
+
+
 export type MutationUpdateTeamArgs = {
   ambientAnswers?: InputMaybe<Scalars['Boolean']['input']>;
   brainMention?: InputMaybe<Scalars['Boolean']['input']>;
@@ -953,6 +1022,8 @@ export type Query = {
   getProjectBasic?: Maybe<Project>;
   /** The spaces of the current team that the user belongs to, personal space first, then by the user's position. */
   getProjects?: Maybe<Array<Maybe<Project>>>;
+  /** The states (board columns) of a space the caller belongs to, by position. */
+  getStatesProject?: Maybe<Array<Maybe<StateProject>>>;
   /** The tags and lists of a space; without project, of every space of the caller in the current team. */
   getTags?: Maybe<Array<Maybe<Tag>>>;
   /** A task of a space the caller belongs to. */
@@ -1045,6 +1116,11 @@ export type QueryGetMessagesArgs = {
 
 export type QueryGetProjectBasicArgs = {
   id: Scalars['ID']['input'];
+};
+
+
+export type QueryGetStatesProjectArgs = {
+  project?: InputMaybe<Scalars['ID']['input']>;
 };
 
 
@@ -1185,7 +1261,7 @@ export type Subscription = {
   subProject?: Maybe<Project>;
   /** New reactions on messages the subscriber may see, in their current team. */
   subReaction?: Maybe<Reaction>;
-  /** Changed tasks of the spaces the subscriber belongs to in a team of theirs. */
+  /** Changed tasks of the spaces the subscriber belongs to in a team of theirs; a task deleted or moved out of their spaces comes with project and stateProject null. */
   subTask?: Maybe<Task>;
   /** Changes to the caller's teams; user must be the caller. users lists the members whose current team it is. */
   subTeam?: Maybe<Team>;
@@ -1680,6 +1756,47 @@ export type DelProjectMutation = { __typename?: 'Mutation', delProject?: { __typ
 
 export type StateProjectDataFragment = { __typename?: 'StateProject', id: string, value?: string | null, position?: number | null, icon?: number | null };
 
+export type GetStatesProjectQueryVariables = Exact<{
+  project?: InputMaybe<Scalars['ID']['input']>;
+}>;
+
+
+export type GetStatesProjectQuery = { __typename?: 'Query', getStatesProject?: Array<{ __typename?: 'StateProject', id: string, value?: string | null, position?: number | null, icon?: number | null } | null> | null };
+
+export type CreateStateMutationVariables = Exact<{
+  value?: InputMaybe<Scalars['String']['input']>;
+  position?: InputMaybe<Scalars['Int']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+}>;
+
+
+export type CreateStateMutation = { __typename?: 'Mutation', createState?: { __typename?: 'StateProject', id: string, value?: string | null, position?: number | null, icon?: number | null } | null };
+
+export type UpdateStateMutationVariables = Exact<{
+  state: Scalars['ID']['input'];
+  position?: InputMaybe<Scalars['Int']['input']>;
+  icon?: InputMaybe<Scalars['Int']['input']>;
+  value?: InputMaybe<Scalars['String']['input']>;
+}>;
+
+
+export type UpdateStateMutation = { __typename?: 'Mutation', updateState?: { __typename?: 'StateProject', id: string, value?: string | null, position?: number | null, icon?: number | null } | null };
+
+export type DeleteStateMutationVariables = Exact<{
+  state: Scalars['ID']['input'];
+}>;
+
+
+export type DeleteStateMutation = { __typename?: 'Mutation', deleteState?: { __typename?: 'StateProject', id: string, value?: string | null, position?: number | null, icon?: number | null } | null };
+
+export type UpdateStatesMutationVariables = Exact<{
+  ids?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>> | InputMaybe<Scalars['ID']['input']>>;
+  positions?: InputMaybe<Array<InputMaybe<Scalars['Int']['input']>> | InputMaybe<Scalars['Int']['input']>>;
+}>;
+
+
+export type UpdateStatesMutation = { __typename?: 'Mutation', updateStates?: boolean | null };
+
 export type SubMessageSubscriptionVariables = Exact<{ [key: string]: never; }>;
 
 
@@ -1770,6 +1887,114 @@ export type GetTasksQueryVariables = Exact<{
 
 export type GetTasksQuery = { __typename?: 'Query', getTasks?: Array<{ __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null } | null> | null };
 
+export type GetTaskQueryVariables = Exact<{
+  id: Scalars['ID']['input'];
+}>;
+
+
+export type GetTaskQuery = { __typename?: 'Query', getTask?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null } | null };
+
+export type SetTaskMutationVariables = Exact<{
+  id?: InputMaybe<Scalars['ID']['input']>;
+  stateProject?: InputMaybe<Scalars['ID']['input']>;
+  name: Scalars['String']['input'];
+  yjsState?: InputMaybe<Scalars['Uint8Array']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  color?: InputMaybe<Scalars['String']['input']>;
+  sprint?: InputMaybe<Scalars['ID']['input']>;
+  users?: InputMaybe<Array<Scalars['ID']['input']> | Scalars['ID']['input']>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+  cover?: InputMaybe<Scalars['String']['input']>;
+  length?: InputMaybe<LengthInput>;
+  files?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>> | InputMaybe<Scalars['ID']['input']>>;
+  deadline?: InputMaybe<Scalars['DateTime']['input']>;
+  priority?: InputMaybe<Scalars['Int']['input']>;
+  tags?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>> | InputMaybe<Scalars['ID']['input']>>;
+  parentTask?: InputMaybe<Scalars['ID']['input']>;
+  positionSection?: InputMaybe<Scalars['Float']['input']>;
+  positionAsignee?: InputMaybe<Scalars['Float']['input']>;
+  positionDuedate?: InputMaybe<Scalars['Float']['input']>;
+  recurrentFrequency?: InputMaybe<Scalars['String']['input']>;
+  recurrentAmount?: InputMaybe<Scalars['Int']['input']>;
+}>;
+
+
+export type SetTaskMutation = { __typename?: 'Mutation', setTask?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null } | null };
+
+export type EdiTaskMutationVariables = Exact<{
+  id: Scalars['ID']['input'];
+  stateProject?: InputMaybe<Scalars['ID']['input']>;
+  name?: InputMaybe<Scalars['String']['input']>;
+  color?: InputMaybe<Scalars['String']['input']>;
+  project?: InputMaybe<Scalars['ID']['input']>;
+  newproject?: InputMaybe<Scalars['ID']['input']>;
+  users?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>> | InputMaybe<Scalars['ID']['input']>>;
+  logo?: InputMaybe<Scalars['String']['input']>;
+  cover?: InputMaybe<Scalars['String']['input']>;
+  length?: InputMaybe<LengthInput>;
+  deadline?: InputMaybe<Scalars['DateTime']['input']>;
+  priority?: InputMaybe<Scalars['Int']['input']>;
+  positionSection?: InputMaybe<Scalars['Float']['input']>;
+  positionAsignee?: InputMaybe<Scalars['Float']['input']>;
+  positionDuedate?: InputMaybe<Scalars['Float']['input']>;
+  files?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>> | InputMaybe<Scalars['ID']['input']>>;
+  tags?: InputMaybe<Array<InputMaybe<Scalars['ID']['input']>> | InputMaybe<Scalars['ID']['input']>>;
+  sprint?: InputMaybe<Scalars['ID']['input']>;
+  parentTask?: InputMaybe<Scalars['ID']['input']>;
+  recurrentFrequency?: InputMaybe<Scalars['String']['input']>;
+  recurrentAmount?: InputMaybe<Scalars['Int']['input']>;
+}>;
+
+
+export type EdiTaskMutation = { __typename?: 'Mutation', ediTask?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null } | null };
+
+export type DelTaskMutationVariables = Exact<{
+  task: Scalars['ID']['input'];
+  delSubtasks?: InputMaybe<Scalars['Boolean']['input']>;
+}>;
+
+
+export type DelTaskMutation = { __typename?: 'Mutation', delTask?: { __typename?: 'Task', id: string, parentTask?: { __typename?: 'Task', id: string } | null } | null };
+
+export type DuplicateTaskMutationVariables = Exact<{
+  id?: InputMaybe<Scalars['ID']['input']>;
+  task: Scalars['ID']['input'];
+}>;
+
+
+export type DuplicateTaskMutation = { __typename?: 'Mutation', duplicateTask?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null } | null };
+
+export type FollowTaskMutationVariables = Exact<{
+  task: Scalars['ID']['input'];
+}>;
+
+
+export type FollowTaskMutation = { __typename?: 'Mutation', followTask?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null } | null };
+
+export type UnfollowTaskMutationVariables = Exact<{
+  task: Scalars['ID']['input'];
+}>;
+
+
+export type UnfollowTaskMutation = { __typename?: 'Mutation', unfollowTask?: { __typename?: 'Task', id: string, idCode?: string | null, name?: string | null, letter?: string | null, hasYjsState?: boolean | null, route?: string | null, color?: string | null, positionSection?: number | null, positionDuedate?: number | null, positionAsignee?: number | null, userPosition?: number | null, updated?: string | null, unread?: number | null, updatedAt?: string | null, cover?: string | null, description?: string | null, lastMessage?: string | null, deadline?: string | null, priority?: number | null, state?: string | null, completedAt?: string | null, recurrentFrequency?: string | null, recurrentAmount?: number | null, createdAt?: string | null, totalTrackedTime?: number | null, length?: { __typename?: 'Length', minutes?: number | null, hours?: number | null, days?: number | null, weeks?: number | null } | null, parentTask?: { __typename?: 'Task', id: string, name?: string | null } | null, sprint?: { __typename?: 'Tag', id: string } | null, tags?: Array<{ __typename?: 'Tag', id: string }> | null, stateProject?: { __typename?: 'StateProject', id: string, icon?: number | null, value?: string | null } | null, files?: Array<{ __typename?: 'File', id: string, name?: string | null, type?: string | null, shared?: boolean | null, size?: number | null, url?: string | null, base64?: string | null, duration?: number | null, location?: string | null, category?: string | null, createdAt?: string | null, folder?: { __typename?: 'Folder', id: string } | null, author?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null, project?: { __typename?: 'Project', id: string } | null, privat?: { __typename?: 'Privat', id: string } | null, task?: { __typename?: 'Task', id: string } | null }> | null, users?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, followers?: Array<{ __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null, project?: { __typename?: 'Project', id: string, name?: string | null } | null, githubLinks?: Array<{ __typename?: 'GithubLink', id: string, type?: string | null, githubId?: string | null, number?: number | null, title?: string | null, url?: string | null, branch?: string | null, state?: string | null, metadata?: unknown | null, createdAt?: string | null }> | null, trackingTimes?: Array<{ __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null }> | null } | null };
+
+export type UpdateSubtaskPositionMutationVariables = Exact<{
+  task: Scalars['ID']['input'];
+  position: Scalars['Float']['input'];
+}>;
+
+
+export type UpdateSubtaskPositionMutation = { __typename?: 'Mutation', updateSubtaskPosition?: boolean | null };
+
+export type UpdateTaskPositionsMutationVariables = Exact<{
+  field: Scalars['String']['input'];
+  ids: Array<Scalars['ID']['input']> | Scalars['ID']['input'];
+  positions: Array<Scalars['Float']['input']> | Scalars['Float']['input'];
+}>;
+
+
+export type UpdateTaskPositionsMutation = { __typename?: 'Mutation', updateTaskPositions?: boolean | null };
+
 export type TeamDataFragment = { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null };
 
 export type GetTeamQueryVariables = Exact<{ [key: string]: never; }>;
@@ -1849,6 +2074,24 @@ export type ConfigureWorkspaceMutationVariables = Exact<{
 export type ConfigureWorkspaceMutation = { __typename?: 'Mutation', configureWorkspace?: { __typename?: 'Team', id: string, logo?: string | null, url?: string | null, name?: string | null, storage?: number | null, ambientAnswers?: boolean | null, brainMention?: boolean | null, reportsAi?: boolean | null, createdAt?: string | null, onboarding?: { __typename?: 'TeamOnboarding', role?: string | null, teamSize?: string | null, workType?: Array<string> | null, currentTools?: Array<string> | null, interestedFeatures?: Array<string> | null, setupWorkspace?: boolean | null, configureWorkspace?: boolean | null, initialModal?: boolean | null, createdAt?: string | null, updatedAt?: string | null } | null, users?: Array<{ __typename?: 'User', id: string }> | null, invited?: Array<{ __typename?: 'User', id: string, email?: string | null, firstname?: string | null, lastname?: string | null, profileImg?: string | null }> | null } | null };
 
 export type TrackingTimeDataFragment = { __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null };
+
+export type AddTimeEntryMutationVariables = Exact<{
+  task: Scalars['ID']['input'];
+  duration: Scalars['Int']['input'];
+  description?: InputMaybe<Scalars['String']['input']>;
+  startTime: Scalars['DateTime']['input'];
+  id: Scalars['ID']['input'];
+}>;
+
+
+export type AddTimeEntryMutation = { __typename?: 'Mutation', addTimeEntry?: { __typename?: 'TrackingTime', id: string, duration?: number | null, startTime?: string | null, description?: string | null, createdAt?: string | null, user?: { __typename?: 'User', id: string, firstname?: string | null, lastname?: string | null, profileImg?: string | null } | null } | null };
+
+export type RemoveTimeEntryMutationVariables = Exact<{
+  id: Scalars['ID']['input'];
+}>;
+
+
+export type RemoveTimeEntryMutation = { __typename?: 'Mutation', removeTimeEntry?: { __typename?: 'TrackingTime', id: string } | null };
 
 export type UserDataFragment = { __typename?: 'User', id: string, email?: string | null, language?: string | null, theme?: string | null, firstname?: string | null, lastname?: string | null, role?: string | null, profileImg?: string | null, logged?: boolean | null, login?: string | null, createdAt?: string | null, deviceId?: string | null, settings?: Array<{ __typename?: 'Setting', id: string, name?: string | null, active?: boolean | null }> | null, onboardingChecklist?: { __typename?: 'OnboardingChecklist', learnBasics?: boolean | null, inviteTeam?: boolean | null, joinCommunity?: boolean | null, checkoutAiAgents?: boolean | null, askAiForHelp?: boolean | null, downloadApp?: boolean | null, personalizePlatform?: boolean | null, dismissed?: boolean | null } | null };
 

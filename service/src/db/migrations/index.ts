@@ -6,6 +6,7 @@ import { chatMessages } from "./0004-chat-messages.js";
 import { placesFileCode } from "./0005-places-file-code.js";
 import { sessionPushToken } from "./0006-session-push-token.js";
 import { sharedInstanceState } from "./0007-shared-instance-state.js";
+import { timeEntries } from "./0008-time-entries.js";
 
 /** Every schema change, oldest first. Never edit an applied one: add a new one. */
 export const SCHEMA_CHANGES: readonly SchemaChange[] = [
@@ -16,4 +17,5 @@ export const SCHEMA_CHANGES: readonly SchemaChange[] = [
   placesFileCode,
   sessionPushToken,
   sharedInstanceState,
+  timeEntries,
 ];

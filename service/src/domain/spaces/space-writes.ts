@@ -3,6 +3,7 @@ import { inTransaction, type Db } from "../../db/database.js";
 import type { ProjectsTable } from "../../db/tables.js";
 import { Messages, ServiceError } from "../../errors.js";
 import { newId } from "../ids.js";
+import { crowds, isPlaced, orderAfterMove } from "../positions.js";
 import { addSpaceMember, requireSpaceCandidates } from "./membership.js";
 import { spaceLogo, spaceName } from "./space-fields.js";
 
@@ -170,43 +171,7 @@ export function leaveSpace(
   });
 }
 
-// Positions closer than this count as one: midpoints dropped into the same gap
-// halve it each time and would soon meet (and then sort by accident).
-const NEAR = 1e-6;
 const STEP = 1024;
-
-const isPlaced = (position: number | null): position is number =>
-  position !== null && position !== 0;
-
-interface SidebarEntry {
-  id: string;
-  position: number | null;
-}
-
-/**
- * The sidebar order with one space moved to `position`: placed spaces
- * ascending (the moved one after those at its own position), then the
- * unplaced ones in the order given. `entries` come in the list's tie order.
- */
-function sidebarOrderAfterMove(
-  entries: readonly SidebarEntry[],
-  movedId: string,
-  position: number,
-): string[] {
-  const others = entries.filter((entry) => entry.id !== movedId);
-  const placed = others
-    .filter((entry): entry is { id: string; position: number } => isPlaced(entry.position))
-    .sort((a, b) => a.position - b.position);
-  const unplaced = others.filter((entry) => !isPlaced(entry.position));
-  const after = placed.findIndex((entry) => entry.position > position);
-  const at = after === -1 ? placed.length : after;
-  return [
-    ...placed.slice(0, at).map((entry) => entry.id),
-    movedId,
-    ...placed.slice(at).map((entry) => entry.id),
-    ...unplaced.map((entry) => entry.id),
-  ];
-}
 
 /**
  * Stores one member's sidebar position for a space. The order is each member's
@@ -243,17 +208,11 @@ export function setSpacePosition(
       .orderBy("p.created_at")
       .orderBy("p.id")
       .execute();
-    const crowded = entries.some(
-      (entry) =>
-        entry.id !== projectId &&
-        isPlaced(entry.position) &&
-        Math.abs(entry.position - position) <= NEAR,
-    );
-    if (!crowded) return [projectId];
+    if (!crowds(entries, projectId, position)) return [projectId];
 
     const stored = new Map(entries.map((entry) => [entry.id, entry.position]));
     const changed = [projectId];
-    const order = sidebarOrderAfterMove(entries, projectId, position);
+    const order = orderAfterMove(entries, projectId, position);
     for (const [index, id] of order.entries()) {
       const spread = (index + 1) * STEP;
       if (stored.get(id) === spread) continue;

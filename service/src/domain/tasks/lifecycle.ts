@@ -1,6 +1,7 @@
 import { sql } from "kysely";
 import { inTransaction, type Db } from "../../db/database.js";
 import { idForCreate, insertNew } from "../ids.js";
+import { nextCode } from "./numbers.js";
 import { taskWithDescendants } from "./task-refs.js";
 
 // Copying, deleting and following tasks.
@@ -20,10 +21,8 @@ export async function duplicateTask(
       .selectFrom("tasks")
       .select("project_id")
       .where("id", "=", sourceId)
-      .executeTakeFirst();
-    const { rows } = await sql<{ last: number | null }>`SELECT MAX(CAST(id_code AS INTEGER)) AS last
-      FROM tasks WHERE project_id = ${source?.project_id ?? null}`.execute(db);
-    const code = String((rows[0]?.last ?? 0) + 1);
+      .executeTakeFirstOrThrow();
+    const code = await nextCode(db, source.project_id);
     const now = new Date().toISOString();
     await insertNew(() =>
       sql`INSERT INTO tasks (id, project_id, id_code, name, color, cover, route, description,

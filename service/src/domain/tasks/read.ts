@@ -2,7 +2,8 @@ import { sql } from "kysely";
 import type { Db } from "../../db/database.js";
 import type { UserRecord } from "../records.js";
 import { toMemberUser } from "../users/users.js";
-import type { StateRecord, TaskFileRecord, TaskRecord } from "./records.js";
+import type { StateRecord, TaskFileRecord, TaskRecord, TrackingTimeRecord } from "./records.js";
+import { entriesOf } from "./time-entries.js";
 
 interface TaskRow {
   id: string;
@@ -182,6 +183,7 @@ export async function readTasks(
     FROM files f LEFT JOIN users u ON u.id = f.author_id
     WHERE f.task_id IN (${ids}) ORDER BY f.created_at DESC, f.id`.execute(db);
   const files = byTask(fileRows.rows, toFile);
+  const entries = await entriesOf(db, taskIds);
 
   const found = new Map(
     rows.map((row) => {
@@ -189,7 +191,7 @@ export async function readTasks(
       const taskFollowers = (followers.get(row.id) ?? [])
         .filter((f) => !seen.has(f.id) && seen.add(f.id))
         .map(person);
-      return [row.id, toTask(row, { tags, assignees, files }, taskFollowers)] as const;
+      return [row.id, toTask(row, { tags, assignees, files, entries }, taskFollowers)] as const;
     }),
   );
   return taskIds.flatMap((id) => {
@@ -204,9 +206,11 @@ function toTask(
     tags: Map<string, { id: string }[]>;
     assignees: Map<string, UserRecord[]>;
     files: Map<string, TaskFileRecord[]>;
+    entries: Map<string, TrackingTimeRecord[]>;
   },
   followers: UserRecord[],
 ): TaskRecord {
+  const trackingTimes = related.entries.get(row.id) ?? [];
   const stateProject: StateRecord | null =
     row.stateId === null
       ? null
@@ -251,9 +255,9 @@ function toTask(
     followers,
     project: { id: row.projectId, name: row.projectName },
     files: related.files.get(row.id) ?? [],
-    // Time entries and GitHub links are not stored yet.
-    trackingTimes: [],
-    totalTrackedTime: 0,
+    trackingTimes,
+    totalTrackedTime: trackingTimes.reduce((sum, entry) => sum + entry.duration, 0),
+    // GitHub links are not stored yet.
     githubLinks: [],
     updated: row.updated,
     unread: row.unread,

@@ -36,6 +36,17 @@ export interface TaskFileRecord {
   createdAt: string;
 }
 
+export interface TrackingTimeRecord {
+  id: string;
+  /** Seconds. */
+  duration: number;
+  description: string | null;
+  startTime: string;
+  createdAt: string;
+  user: UserRecord | null;
+  task: { id: string };
+}
+
 export interface TaskRecord {
   id: string;
   idCode: string | null;
@@ -66,7 +77,7 @@ export interface TaskRecord {
   followers: UserRecord[];
   project: { id: string; name: string };
   files: TaskFileRecord[];
-  trackingTimes: never[];
+  trackingTimes: TrackingTimeRecord[];
   totalTrackedTime: number;
   githubLinks: never[];
   updated: string | null;

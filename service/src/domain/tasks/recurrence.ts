@@ -1,6 +1,7 @@
 import { sql } from "kysely";
 import type { Db } from "../../db/database.js";
 import { newId } from "../ids.js";
+import { nextCode } from "./numbers.js";
 import { firstStateOf, stateValue } from "./states.js";
 
 type Unit = "day" | "week" | "month" | "year";
@@ -57,9 +58,7 @@ export async function repeatCompletedTask(
   if (!due) return null;
   const id = newId();
   const stateId = await firstStateOf(db, task.projectId);
-  const { rows } = await sql<{ last: number | null }>`SELECT MAX(CAST(id_code AS INTEGER)) AS last
-    FROM tasks WHERE project_id = ${task.projectId}`.execute(db);
-  const code = String((rows[0]?.last ?? 0) + 1);
+  const code = await nextCode(db, task.projectId);
   const state = await stateValue(db, stateId);
   await sql`INSERT INTO tasks (id, project_id, id_code, name, color, cover, route, description,
       has_yjs_state, yjs_state, position_section, position_asignee, position_duedate,

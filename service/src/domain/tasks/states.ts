@@ -1,5 +1,6 @@
 import { sql } from "kysely";
 import type { Db } from "../../db/database.js";
+import type { StateRecord } from "./records.js";
 
 /**
  * The state that means done in a space: the one named "completed" (any
@@ -14,11 +15,17 @@ export async function completedStateOf(db: Db, spaceId: string): Promise<string 
   return rows[0]?.id ?? null;
 }
 
-export async function firstStateOf(db: Db, spaceId: string): Promise<string | null> {
+/** The space's first state by position; `except` one that is about to go. */
+export async function firstStateOf(
+  db: Db,
+  spaceId: string,
+  except?: string,
+): Promise<string | null> {
   const row = await db
     .selectFrom("task_states")
     .select("id")
     .where("project_id", "=", spaceId)
+    .$if(except !== undefined, (query) => query.where("id", "<>", except!))
     .orderBy("position")
     .orderBy("created_at")
     .limit(1)
@@ -50,4 +57,39 @@ export async function stateValue(db: Db, stateId: string | null): Promise<string
     .where("id", "=", stateId)
     .executeTakeFirst();
   return row?.value ?? null;
+}
+
+/** The states of a space as the board shows them: by position. */
+export async function statesOf(db: Db, spaceId: string): Promise<StateRecord[]> {
+  return db
+    .selectFrom("task_states")
+    .select(["id", "value", "position", "icon"])
+    .where("project_id", "=", spaceId)
+    .orderBy("position")
+    .orderBy("created_at")
+    .orderBy("id")
+    .execute();
+}
+
+export async function stateRecord(db: Db, stateId: string): Promise<StateRecord | null> {
+  const row = await db
+    .selectFrom("task_states")
+    .select(["id", "value", "position", "icon"])
+    .where("id", "=", stateId)
+    .executeTakeFirst();
+  return row ?? null;
+}
+
+/** The space of each known state among `stateIds`. */
+export async function spacesOfStates(
+  db: Db,
+  stateIds: readonly string[],
+): Promise<Map<string, string>> {
+  if (stateIds.length === 0) return new Map();
+  const rows = await db
+    .selectFrom("task_states")
+    .select(["id", "project_id"])
+    .where("id", "in", [...new Set(stateIds)])
+    .execute();
+  return new Map(rows.map((row) => [row.id, row.project_id]));
 }

@@ -103,3 +103,17 @@ export async function taskWithDescendants(db: Db, taskId: string): Promise<strin
     SELECT id FROM tree`.execute(db);
   return rows.map((row) => row.id);
 }
+
+/** The space of each known task among `taskIds`. */
+export async function spacesOfTasks(
+  db: Db,
+  taskIds: readonly string[],
+): Promise<Map<string, string>> {
+  if (taskIds.length === 0) return new Map();
+  const rows = await db
+    .selectFrom("tasks")
+    .select(["id", "project_id"])
+    .where("id", "in", [...new Set(taskIds)])
+    .execute();
+  return new Map(rows.map((row) => [row.id, row.project_id]));
+}

@@ -1,7 +1,7 @@
 import { sql, type Updateable } from "kysely";
 import { inTransaction, type Db } from "../../db/database.js";
 import type { TasksTable } from "../../db/tables.js";
-import { ServiceError } from "../../errors.js";
+import { Messages, ServiceError } from "../../errors.js";
 import { idForCreate, insertNew } from "../ids.js";
 import {
   requireFiles,
@@ -11,6 +11,7 @@ import {
   requireTags,
   taskWithDescendants,
 } from "./task-refs.js";
+import { nextCode } from "./numbers.js";
 import { repeatCompletedTask } from "./recurrence.js";
 import { completedStateOf, firstStateOf, matchingStateIn, stateValue } from "./states.js";
 
@@ -53,6 +54,7 @@ const ids = (list: readonly (string | null)[] | null | undefined): string[] =>
   (list ?? []).filter((id): id is string => typeof id === "string");
 
 function checkValues(input: TaskInput): void {
+  if (input.name != null && input.name.trim() === "") throw new ServiceError(Messages.taskName);
   if (input.color != null && !HEX_COLOUR.test(input.color))
     throw new ServiceError("Invalid colour");
   if (
@@ -72,12 +74,6 @@ function checkValues(input: TaskInput): void {
       throw new ServiceError("An estimate is made of whole numbers of 0 or more");
     }
   }
-}
-
-async function nextCode(db: Db, spaceId: string): Promise<string> {
-  const { rows } = await sql<{ last: number | null }>`SELECT MAX(CAST(id_code AS INTEGER)) AS last
-    FROM tasks WHERE project_id = ${spaceId}`.execute(db);
-  return String((rows[0]?.last ?? 0) + 1);
 }
 
 type PositionColumn =
@@ -263,6 +259,8 @@ export async function editTask(
   toSpace?: string,
 ): Promise<string[]> {
   checkValues(input);
+  // Only a task in a state shows in a list; none is left stateless.
+  if (input.stateProject === null) throw new ServiceError(Messages.taskWithoutState);
   return inTransaction(db, async (db) => {
     const before = await currentTask(db, taskId);
     const spaceId = toSpace ?? before.projectId;
@@ -312,17 +310,13 @@ export async function editTask(
       changes.length_days = input.length?.days ?? null;
       changes.length_weeks = input.length?.weeks ?? null;
     }
-    if (input.stateProject !== undefined) {
-      if (input.stateProject) await requireState(db, spaceId, input.stateProject);
+    const stateId = input.stateProject;
+    if (stateId != null) {
+      await requireState(db, spaceId, stateId);
       const moved = await currentTask(db, taskId);
-      changes.state_id = input.stateProject;
-      changes.state = await stateValue(db, input.stateProject);
-      changes.completed_at = await completedAtFor(
-        db,
-        spaceId,
-        input.stateProject,
-        moved.completedAt,
-      );
+      changes.state_id = stateId;
+      changes.state = await stateValue(db, stateId);
+      changes.completed_at = await completedAtFor(db, spaceId, stateId, moved.completedAt);
     }
     if (input.yjsState !== undefined) {
       changes.yjs_state = input.yjsState ? Buffer.from(input.yjsState) : null;
