@@ -1,8 +1,10 @@
-import { ApolloClient, ApolloLink, type InMemoryCache } from "@apollo/client";
+import { ApolloClient, ApolloLink, Observable, type InMemoryCache } from "@apollo/client";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { GET_PRIVATS } from "@/js/queries/privats";
 import { GET_PROJECTS } from "@/js/queries/spaces";
+import { GET_STATES_PROJECT } from "@/js/queries/states";
 import type { GetPrivatsQuery, GetProjectsQuery } from "@/js/types/graphql";
+import { listIds, seedList } from "@/utils/cache-utils/testkit";
 import { createCache } from "@/utils/startup/apollo/cache";
 import { titleFor } from "../notifications/favicon";
 import {
@@ -10,10 +12,12 @@ import {
   onMessage,
   onPrivat,
   onProject,
+  onTask,
   onTeam,
   type RouteState,
   type SubscribedMessage,
   type SubscribedProject,
+  type SubscribedTask,
   type SubscribedTeam,
   type SubscriptionEffects,
 } from "./handlers";
@@ -218,6 +222,77 @@ describe("a space that arrives", () => {
     onProject(effects, withoutMe("s1"));
     if (expected) expect(effects.navigate).toHaveBeenCalledWith(expected);
     else expect(effects.navigate).not.toHaveBeenCalled();
+  });
+});
+
+describe("a task that arrives", () => {
+  const TASK = "id name deadline project { id } stateProject { id } parentTask { id }";
+  const task = (id: string, parent: string | null = null) => ({
+    __typename: "Task",
+    id,
+    name: id,
+    deadline: null,
+    project: { __typename: "Project", id: "s1" },
+    stateProject: { __typename: "StateProject", id: "todo" },
+    parentTask: parent ? { __typename: "Task", id: parent } : null,
+  });
+
+  beforeEach(() => {
+    // p has c1, which has g1; o stands apart.
+    const tasks = [task("p"), task("c1", "p"), task("g1", "c1"), task("o")];
+    seedList(cache, "getTasks", { project: "s1" }, tasks, TASK);
+    seedList(cache, "getTasks", {}, tasks, TASK);
+    const agenda = ["p", "g1", "o"].map((id) => ({
+      __typename: "EventCalendar",
+      title: id,
+      location: id,
+    }));
+    seedList(cache, "getEventsTasks", {}, agenda, "title location");
+  });
+
+  it("without space and state (deleted, or moved out of reach) leaves with everything below it", () => {
+    onTask(effects, { ...task("p"), project: null, stateProject: null } as SubscribedTask);
+    expect([
+      listIds(cache, "getTasks", { project: "s1" }),
+      listIds(cache, "getTasks"),
+      listIds(cache, "getEventsTasks"),
+    ]).toEqual([["o"], ["o"], ["o"]]);
+    expect(effects.setFavicon).toHaveBeenCalled();
+  });
+
+  it("with its space is merged where it was", () => {
+    onTask(effects, { ...task("c1"), name: "Renamed", parentTask: null } as SubscribedTask);
+    expect(listIds(cache, "getTasks", { project: "s1" })).toEqual(["p", "c1", "g1", "o"]);
+    expect(cache.extract()["Task:c1"]).toMatchObject({ name: "Renamed", parentTask: null });
+  });
+});
+
+describe("a space whose states changed", () => {
+  it("makes an open board of that space, and only that one, read its states again", async () => {
+    const asked: unknown[] = [];
+    const link = new ApolloLink(
+      (operation) =>
+        new Observable((observer) => {
+          asked.push([operation.operationName, operation.variables]);
+          observer.next({ data: { getStatesProject: [] } });
+          observer.complete();
+        }),
+    );
+    const client = new ApolloClient({ cache, link });
+    cache.writeQuery({
+      query: GET_STATES_PROJECT,
+      variables: { project: "s1" },
+      data: { getStatesProject: [] },
+    });
+    const board = client
+      .watchQuery({ query: GET_STATES_PROJECT, variables: { project: "s1" } })
+      .subscribe(() => {});
+    effects.client = client;
+    onProject(effects, space("s2") as SubscribedProject);
+    onProject(effects, space("s1") as SubscribedProject);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    board.unsubscribe();
+    expect(asked).toEqual([["GetStatesProject", { project: "s1" }]]);
   });
 });
 

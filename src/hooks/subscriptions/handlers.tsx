@@ -8,6 +8,7 @@ import type {
   SubMessageSubscription,
   SubPrivatSubscription,
   SubProjectSubscription,
+  SubTaskSubscription,
   SubTeamSubscription,
 } from "@/js/types/graphql";
 import { blocknoteToPlainText } from "@/js/utils/text";
@@ -15,15 +16,19 @@ import {
   updateMessageCache,
   updatePrivatCache,
   updateSpaceCache,
+  updateTaskCache,
   updateTeamCache,
 } from "@/utils/cache-utils";
 import { calculateUnreadCounts } from "../messages/unreadCount";
 import { spaceList } from "../spaces/spaceList";
+import { refetchSpaceStates } from "../tasks/liveStates";
+import { applyTaskDeletion } from "../tasks/taskRemoval";
 
 export type SubscribedMessage = NonNullable<SubMessageSubscription["subMessage"]>;
 export type SubscribedPrivat = NonNullable<SubPrivatSubscription["subPrivat"]>;
 export type SubscribedProject = NonNullable<SubProjectSubscription["subProject"]>;
 export type SubscribedTeam = NonNullable<SubTeamSubscription["subTeam"]>;
+export type SubscribedTask = NonNullable<SubTaskSubscription["subTask"]>;
 
 /** Where the browser is, read when an event arrives. */
 export interface RouteState {
@@ -128,6 +133,8 @@ function firstSpaceId(effects: SubscriptionEffects, userId: string): string | nu
 export function onProject(effects: SubscriptionEffects, project: SubscribedProject | null): void {
   if (!project) return;
   updateSpaceCache(effects.client, project);
+  // A space's states changed (or the space itself): open boards read them again.
+  refetchSpaceStates(effects.client, project.id);
   const userId = effects.currentUserId();
   const route = effects.route();
   const removed =
@@ -143,6 +150,21 @@ export function onProject(effects: SubscriptionEffects, project: SubscribedProje
   recount(effects);
 }
 
+/**
+ * A task changed by someone. A task deleted, or moved to a space the user is
+ * not in, comes without space and state: it leaves, with every task below it
+ * and its agenda items, instead of being merged.
+ */
+export function onTask(effects: SubscriptionEffects, task: SubscribedTask | null): void {
+  if (!task?.id) return;
+  if (task.project == null && task.stateProject == null) {
+    applyTaskDeletion(effects.client, task.id, true);
+  } else {
+    updateTaskCache(effects.client, task);
+  }
+  recount(effects);
+}
+
 export function onTeam(effects: SubscriptionEffects, team: SubscribedTeam | null): void {
   if (!team) return;
   const userId = effects.currentUserId();
@@ -152,16 +174,4 @@ export function onTeam(effects: SubscriptionEffects, team: SubscribedTeam | null
     userId !== null &&
     (team.users ?? []).some((user) => user?.id === userId);
   if (switchedElsewhere) effects.assign(`${effects.teamAddress(team)}/overview`);
-}
-
-/** Handlers that only merge the record into the cache's lists. */
-export function recountAfter<T>(
-  effects: SubscriptionEffects,
-  merge: (client: SubscriptionEffects["client"], record: T) => void,
-) {
-  return (record: T | null) => {
-    if (!record) return;
-    merge(effects.client, record);
-    recount(effects);
-  };
 }

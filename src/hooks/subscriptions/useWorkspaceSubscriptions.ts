@@ -41,12 +41,13 @@ import {
   onMessage,
   onPrivat,
   onProject,
+  onTask,
   onTeam,
-  recountAfter,
   type RouteState,
   type SubscribedMessage,
   type SubscribedPrivat,
   type SubscribedProject,
+  type SubscribedTask,
   type SubscribedTeam,
   type SubscriptionEffects,
 } from "./handlers";
@@ -128,7 +129,7 @@ export function useWorkspaceSubscriptions(): void {
   });
   useLiveRecords<SubscribedPrivat>(SUB_PRIVAT, (p) => onPrivat(effects, p));
   useLiveRecords<SubscribedProject>(SUB_PROJECT, (p) => onProject(effects, p));
-  useLiveRecords(SUB_TASK, recountAfter<CacheRecord>(effects, updateTaskCache), byTeam);
+  useLiveRecords<SubscribedTask>(SUB_TASK, (task) => onTask(effects, task), byTeam);
   useLiveRecords(SUB_FILE, merge(effects, updateFileCache), byTeam);
   useLiveRecords(SUB_FOLDER, merge(effects, updateFolderCache), byTeam);
   useLiveRecords(SUB_DOC, merge(effects, updateDocCache), byTeam);

@@ -10,6 +10,9 @@ import {
   mentionSpan,
   mentionText,
   splitFullName,
+  completedStateOf,
+  isCompletedState,
+  taskBranchName,
   taskCode,
   taskCodePrefix,
   taskCodeText,
@@ -52,6 +55,71 @@ describe("task code", () => {
     expect(taskLetter("Write report")).toBe("Wr");
     expect(taskLetter("x")).toBe("x");
     expect(taskLetter(null)).toBe("");
+  });
+});
+
+describe("taskBranchName", () => {
+  const mobile = { name: "Mobile App" };
+  it.each([
+    [
+      "a numbered task",
+      { idCode: "12", name: "Fix: login (again)!" },
+      mobile,
+      "mobile-app/MOB-12-fix-login-again",
+    ],
+    [
+      "no number and no letters in the name",
+      { idCode: null, name: "!!!" },
+      mobile,
+      "mobile-app/MOB-000-task",
+    ],
+    [
+      "a space name with a blank",
+      { idCode: "3", name: "Ship it" },
+      { name: "A B" },
+      "a-b/AB-3-ship-it",
+    ],
+    [
+      "the space's key first",
+      { idCode: "7", name: "x" },
+      { name: "Backend", key: "BE" },
+      "backend/BE-7-x",
+    ],
+    [
+      "a key cleaned like a name",
+      { idCode: "7", name: "x" },
+      { name: "Ops", key: "O P!" },
+      "ops/OP-7-x",
+    ],
+    ["a name without letters", { idCode: "1", name: "Plan" }, { name: "🚀 ++" }, "TSK-1-plan"],
+    ["no space", { idCode: "1", name: "Plan" }, null, "TSK-1-plan"],
+  ])("%s", (_case, task, space, expected) => {
+    expect(taskBranchName(task, space)).toBe(expected);
+  });
+});
+
+describe("completed state", () => {
+  const state = (id: string, value: string, position: number) => ({ id, value, position });
+  it.each([
+    [
+      "the state named Completed",
+      [state("a", "To Do", 1), state("b", "COMPLETED", 2), state("c", "Archive", 3)],
+      "b",
+    ],
+    ["else the last by position", [state("c", "Shipped", 3), state("a", "To Do", 1)], "c"],
+    ["the later of two named so", [state("a", "completed", 1), state("b", "Completed", 2)], "b"],
+    ["none in a space without states", [], null],
+  ])("%s", (_case, states, expected) => {
+    expect(completedStateOf(states)?.id ?? null).toBe(expected);
+  });
+
+  it("tells a task in that state from the others", () => {
+    const states = [state("a", "To Do", 1), state("b", "Done", 2)];
+    expect([{ id: "b" }, { id: "a" }, null].map((s) => isCompletedState(s, states))).toEqual([
+      true,
+      false,
+      false,
+    ]);
   });
 });
 

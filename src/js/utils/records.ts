@@ -20,16 +20,22 @@ export function taskLetter(name: Maybe<string>): string {
     .join("");
 }
 
-/** The space part of a task code: the space's key when asked and set, else its first three letters. */
+const NOT_LETTER_OR_DIGIT = /[^\p{L}\p{N}]/gu;
+
+/**
+ * The space part of a task code: its first three characters upper-cased. For
+ * a branch (`forBranch`) the space's key when set, and only letters and
+ * digits: git refuses refs with blanks and most punctuation.
+ */
 export function taskCodePrefix(
   project: Maybe<{ name?: Maybe<string>; key?: Maybe<string> }>,
-  useKey = false,
+  forBranch = false,
 ): string {
-  if (useKey && project?.key) return project.key;
-  return Array.from(project?.name ?? "")
-    .slice(0, 3)
-    .join("")
-    .toUpperCase();
+  const clean = (text: Maybe<string>) =>
+    forBranch ? (text ?? "").replace(NOT_LETTER_OR_DIGIT, "") : (text ?? "");
+  const key = forBranch ? clean(project?.key) : "";
+  if (key) return key;
+  return Array.from(clean(project?.name)).slice(0, 3).join("").toUpperCase();
 }
 
 /** A task's code as copied, "ABC-12"; null when the task has no number. */
@@ -49,6 +55,62 @@ export function taskCode(
 ): string | null {
   const text = taskCodeText(task, project);
   return text === null ? null : `[${text}]`;
+}
+
+/** Lower-case a–z and 0–9 runs joined by "-", as branch names use them. */
+function slug(text: Maybe<string>): string {
+  return (text ?? "")
+    .toLowerCase()
+    .replace(/[^a-z0-9]+/g, "-")
+    .replace(/^-|-$/g, "");
+}
+
+/**
+ * The git branch offered for a task: "space-slug/" + prefix-number-name-slug,
+ * e.g. "mobile-app/MOB-12-fix-login-again".
+ */
+export function taskBranchName(
+  task: { idCode?: Maybe<string>; name?: Maybe<string> },
+  project: Maybe<{ name?: Maybe<string>; key?: Maybe<string> }>,
+): string {
+  const prefix = taskCodePrefix(project, true) || "TSK";
+  const branch = `${prefix}-${task.idCode || "000"}-${slug(task.name) || "task"}`;
+  const space = project ? slug(project.name) : "";
+  return space ? `${space}/${branch}` : branch;
+}
+
+interface StateLike {
+  id: string;
+  value?: Maybe<string>;
+  position?: Maybe<number>;
+}
+
+/**
+ * The state that means done in a space: the one whose value, lower-cased, is
+ * "completed", else the space's last state (null for a space without states).
+ * Among equals the later in the list wins, as it does on the service.
+ */
+export function completedStateOf<T extends StateLike>(
+  states: Maybe<ReadonlyArray<Maybe<T>>>,
+): T | null {
+  let named: T | null = null;
+  let last: T | null = null;
+  const after = (state: T, other: T | null) =>
+    other === null || (state.position ?? 0) >= (other.position ?? 0);
+  for (const state of states ?? []) {
+    if (!state) continue;
+    if (after(state, last)) last = state;
+    if ((state.value ?? "").toLowerCase() === "completed" && after(state, named)) named = state;
+  }
+  return named ?? last;
+}
+
+/** Whether a task in `state` is done, among its space's `states`. */
+export function isCompletedState(
+  state: Maybe<{ id?: Maybe<string> }>,
+  states: Maybe<ReadonlyArray<Maybe<StateLike>>>,
+): boolean {
+  return Boolean(state?.id) && completedStateOf(states)?.id === state?.id;
 }
 
 export interface SettingValue {

@@ -1,6 +1,7 @@
 import type { DocumentNode } from "graphql";
 import { GET_PRIVATS } from "@/js/queries/privats";
 import { GET_PROJECTS } from "@/js/queries/spaces";
+import { GET_STATES_PROJECT } from "@/js/queries/states";
 import { GET_TASKS } from "@/js/queries/tasks";
 import { GET_TEAM, GET_TEAMS } from "@/js/queries/teams";
 import { GET_USER, GET_USERS } from "@/js/queries/users";
@@ -19,4 +20,5 @@ export const PREFETCH_DOCUMENTS: Partial<Record<PrefetchOperation, DocumentNode>
   GetProjects: GET_PROJECTS,
   GetPrivats: GET_PRIVATS,
   GetTasks: GET_TASKS,
+  GetStatesProject: GET_STATES_PROJECT,
 };

@@ -1,5 +1,6 @@
 export { cacheOf, parseStoreFieldName, type CacheOrClient } from "./core";
-export { updateTaskCache } from "./tasks";
+export { findSubtaskIdsInCache, setTaskPositionsInCache, updateTaskCache } from "./tasks";
+export { moveStateTasksInCache, setStatesInCache, updateStateCache } from "./states";
 export { updateDocCache, updateFileCache, updateFolderCache } from "./contents";
 export { updateMessageCache, type MessageScope } from "./messages";
 export { updateTeamCache } from "./teams";
@@ -29,6 +30,7 @@ export {
   removeTagFromCache,
   removeTaskEventFromCache,
   removeTaskFromCache,
+  removeTaskTreeFromCache,
   removeTaskWithSubtasksFromCache,
 } from "./removers";
 export {

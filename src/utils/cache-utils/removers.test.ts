@@ -56,6 +56,27 @@ describe("removing tasks", () => {
     ]);
   });
 
+  it("takes a whole tree out of every list and evicts every task of it", () => {
+    expect(helpers.removeTaskTreeFromCache(cache, "p")).toEqual(["p", "c1", "c2", "g1"]);
+    expect([listIds(cache, "getTasks"), listIds(cache, "getTasks", { project: "A" })]).toEqual([
+      ["o"],
+      ["o"],
+    ]);
+    expect(["p", "c1", "c2", "g1"].map((id) => entity(cache, "Task", id))).toEqual([
+      null,
+      null,
+      null,
+      null,
+    ]);
+  });
+
+  it.each([
+    ["direct subtasks", false, ["c1", "c2"]],
+    ["every task below, nearest first", true, ["c1", "c2", "g1"]],
+  ])("finds a task's %s among the loaded tasks", (_case, deep, expected) => {
+    expect(helpers.findSubtaskIdsInCache(cache, "p", deep)).toEqual(expected);
+  });
+
   it("removes a single task from every list and the cache", () => {
     helpers.removeTaskFromCache(cache, "o");
     expect([listIds(cache, "getTasks"), entity(cache, "Task", "o")]).toEqual([

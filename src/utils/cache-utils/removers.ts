@@ -8,6 +8,7 @@ import {
   type AnyCache,
   type CacheOrClient,
 } from "./core";
+import { findSubtaskIdsInCache } from "./tasks";
 
 // Every remover ends with garbage collection, so evicted records and records
 // only they referred to do not linger.
@@ -74,6 +75,27 @@ export function removeTaskWithSubtasksFromCache(target: CacheOrClient, taskId: s
     });
     collect(cache, "Task", taskId);
   });
+}
+
+/**
+ * Takes a task and every task below it out of every task list and evicts
+ * them all; answers the ids removed, the task first.
+ */
+export function removeTaskTreeFromCache(target: CacheOrClient, taskId: string): string[] {
+  const removed: string[] = [];
+  guarded("Error removing task tree from cache:", () => {
+    if (!taskId) return;
+    const cache = cacheOf(target);
+    removed.push(taskId, ...findSubtaskIdsInCache(cache, taskId, true));
+    const ids = new Set(removed);
+    editRootLists(cache, "getTasks", ({ list, details }) => {
+      const next = list.filter((item) => !ids.has(String(details.readField("id", item as never))));
+      return next.length === list.length ? list : next;
+    });
+    for (const id of removed) cache.evict({ id: entityKey("Task", id) });
+    cache.gc();
+  });
+  return removed;
 }
 
 /** Takes a task's item out of every agenda list. */

@@ -76,3 +76,61 @@ export function updateTaskCache(target: CacheOrClient, task: Input): void {
     });
   });
 }
+
+/** Each listed task's parent, read from every cached task list. */
+function parentsInLists(cache: AnyCache): Map<string, string | null> {
+  const parents = new Map<string, string | null>();
+  editRootLists(cache, "getTasks", ({ list, details }) => {
+    for (const item of list) {
+      const id = idOf(details.readField("id", item as never) ?? item);
+      if (id !== null) parents.set(id, idOf(details.readField("parentTask", item as never)));
+    }
+    return list;
+  });
+  return parents;
+}
+
+/**
+ * The subtasks of a task among the loaded tasks: its direct subtasks, or with
+ * `deep` every task below it, nearest first.
+ */
+export function findSubtaskIdsInCache(target: CacheOrClient, taskId: string, deep = false) {
+  const parents = parentsInLists(cacheOf(target));
+  const found: string[] = [];
+  const seen = new Set([taskId]);
+  for (let level = new Set([taskId]); level.size > 0;) {
+    const next: string[] = [];
+    for (const [id, parent] of parents) {
+      if (parent !== null && level.has(parent) && !seen.has(id)) {
+        seen.add(id);
+        next.push(id);
+      }
+    }
+    found.push(...next);
+    level = new Set(deep ? next : []);
+  }
+  return found;
+}
+
+/**
+ * Writes one position field of many tasks at once (a column numbered afresh);
+ * only tasks the cache holds are touched.
+ */
+export function setTaskPositionsInCache(
+  target: CacheOrClient,
+  field: string,
+  ids: readonly string[],
+  positions: readonly number[],
+): void {
+  guarded("Error updating task positions in cache:", () => {
+    const cache = cacheOf(target);
+    ids.forEach((id, index) => {
+      const position = positions[index];
+      if (typeof position !== "number") return;
+      cache.modify({
+        id: entityKey("Task", id),
+        fields: { [field]: () => position },
+      });
+    });
+  });
+}

@@ -29,7 +29,7 @@ import { MEETINGROOM_DATA } from "@/js/queries/meetingrooms";
 import { MESSAGE_DATA, REACTION_DATA } from "@/js/queries/messages";
 import { PRIVATS_DATA } from "@/js/queries/privats";
 import { PROJECT_DATA } from "@/js/queries/spaces";
-import { STATE_PROJECT_DATA } from "@/js/queries/states";
+import { DELETE_STATE, STATE_PROJECT_DATA, UPDATE_STATE } from "@/js/queries/states";
 import { TAG_DATA } from "@/js/queries/tags";
 import { TASK_DATA } from "@/js/queries/tasks";
 import { TEAM_DATA } from "@/js/queries/teams";
@@ -40,6 +40,7 @@ import {
   findEventInCache,
   findFileInCache,
   findIdInCache,
+  findStateProjectInCache,
   findTagInCache,
   findTaskInCache,
   findUserInCache,
@@ -387,6 +388,20 @@ const CASES: Case[] = [
     build: (cache) =>
       o.unfollowTask({ task: "t1" }, { ...(findTaskInCache(cache, "t1") ?? {}), followers: [] }),
     target: "Task:t1",
+  },
+  {
+    name: "updateState",
+    document: () => UPDATE_STATE,
+    variables: { state: "s1", icon: 4 },
+    build: (cache) => o.updateState({ state: "s1", icon: 4 }, findStateProjectInCache(cache, "s1")),
+    target: "StateProject:s1",
+  },
+  {
+    name: "deleteState",
+    document: () => DELETE_STATE,
+    variables: { state: "s1" },
+    build: (cache) => o.deleteState({ state: "s1" }, findStateProjectInCache(cache, "s1")),
+    target: "StateProject:s1",
   },
   {
     name: "ediProject",

@@ -1,6 +1,7 @@
 import * as meetings from "./meetings";
 import * as messages from "./messages";
 import * as places from "./places";
+import * as states from "./states";
 import * as tasks from "./tasks";
 import * as teams from "./teams";
 
@@ -28,6 +29,8 @@ export const optimisticResponses = {
   delTask: tasks.delTask,
   followTask: tasks.followTask,
   unfollowTask: tasks.unfollowTask,
+  updateState: states.updateState,
+  deleteState: states.deleteState,
   ediProject: places.ediProject,
   delProject: places.delProject,
   setDoc: places.setDoc,

@@ -43,6 +43,7 @@ export interface SetTaskVariables {
   deadline?: Maybe<string | Date>;
   priority?: Maybe<number>;
   tags?: Maybe<Related[]>;
+  files?: Maybe<Related[]>;
   parentTask?: Maybe<Related>;
   positionSection?: Maybe<number>;
   positionAsignee?: Maybe<number>;

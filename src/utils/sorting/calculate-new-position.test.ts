@@ -13,6 +13,7 @@ describe("calculateNewPosition", () => {
     ["beyond the bottom", at(100, 200, 300), 0, 9, 400],
     ["down between two", at(100, 200, 300), 0, 1, 250],
     ["up between two", at(100, 200, 300), 2, 1, 150],
+    ["the second to the end, itself left out of the neighbours", at(100, 200, 300), 1, 2, 400],
     ["over a list given out of order, as displayed", at(300, 100, 200), 0, 1, 250],
     ["between floats", at(1, 1.5, 2), 2, 1, 1.25],
     ["to the top over negatives", at(-50, 10), 1, 0, -150],
