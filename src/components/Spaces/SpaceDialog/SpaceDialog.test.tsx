@@ -16,7 +16,7 @@ import {
 } from "@/hooks/testkit";
 import { GET_PROJECTS } from "@/js/queries/spaces";
 import { GET_USERS } from "@/js/queries/users";
-import { SPACE_COLORS } from "./spaceColor";
+import { SPACE_COLORS } from "@/js/utils/colors";
 
 const member = (id: string, fields: Record<string, unknown> = {}) => ({
   __typename: "User",
